@@ -1,0 +1,97 @@
+#pragma once
+// File and directory services over the host file system, with DOS's error numbers.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace px {
+
+// Error numbers of opening and creating, as DOS reported them.
+inline constexpr uint16_t kErrorNone = 0;
+inline constexpr uint16_t kErrorFileNotFound = 2;
+inline constexpr uint16_t kErrorPathNotFound = 3;
+inline constexpr uint16_t kErrorTooManyOpenFiles = 4;
+inline constexpr uint16_t kErrorAccessDenied = 5;
+inline constexpr uint16_t kErrorInvalidAccess = 12;
+// Failures after a successful open (DOS's write and read faults): outside every text table, so
+// they read "Error" and are never mistaken for success.
+inline constexpr uint16_t kErrorWriteFault = 29;
+inline constexpr uint16_t kErrorReadFault = 30;
+
+// Maps a host errno of open() or creat() onto the numbers above; other conditions keep a number
+// of their own outside the tables.
+uint16_t ErrorNumberFromErrno(int err);
+
+// A binary file, opened for reading or created (truncated). Move-only; closes itself.
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+
+  // Both return 0 or the error number of the failed open.
+  uint16_t OpenRead(const std::string& name);
+  uint16_t Create(const std::string& name);
+
+  // Returns the number of bytes read; fewer than n at the end of the file is not an error.
+  std::size_t Read(void* buffer, std::size_t n);
+  // Writes all n bytes or records a fault.
+  void Write(const void* buffer, std::size_t n);
+  // Size in bytes, or -1 after recording a fault.
+  int64_t Size();
+  void Seek(int64_t position);
+  // Closes and returns 0, or the fault (kErrorReadFault / kErrorWriteFault) of any failure since
+  // the open, the close included.
+  uint16_t Close();
+
+  bool IsOpen() const { return m_fd >= 0; }
+
+ private:
+  int m_fd = -1;
+  uint16_t m_fault = 0;
+};
+
+// A text file read by lines: lines end with CR LF (a lone LF is accepted too); a line is cut at
+// 255 characters; reading past the last line gives empty lines.
+class TextFileReader {
+ public:
+  uint16_t Open(const std::string& name);
+  std::string ReadLine();
+  bool AtEnd() const;
+  uint16_t Close();
+
+ private:
+  File m_file;
+  std::vector<char> m_buffer;
+  std::size_t m_pos = 0;
+  bool m_eof = false;
+};
+
+// A text file written by lines, each followed by CR LF.
+class TextFileWriter {
+ public:
+  uint16_t Create(const std::string& name);
+  void WriteLine(std::string_view line);
+  uint16_t Close();
+
+ private:
+  File m_file;
+};
+
+// Directory search: `pattern` is a directory path (may be empty, relative or absolute, ending in
+// "/") followed by a name with the wildcards "*" and "?", matched case-insensitively as DOS did.
+// Yields the bare names of regular, non-hidden files, in the order the directory gives them.
+std::vector<std::string> FindFiles(std::string_view pattern);
+
+// True when `name` matches the DOS wildcard `pattern` ("*" any run, "?" one character),
+// ignoring case.
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+}  // namespace px

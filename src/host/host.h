@@ -1,0 +1,82 @@
+#pragma once
+// The stand-in for DOS, the BIOS, the VGA adapter, the mouse driver and the keyboard.
+// Two implementations: the SDL2 backend (a real window) and the headless backend (tests).
+// The host only shows the screen memory and DAC that Vga owns, and reports raw input;
+// the counting rules, scales and latches of the devices live above it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace px {
+
+inline constexpr int kScreenWidth = 320;
+inline constexpr int kScreenHeight = 200;
+inline constexpr int kScreenBytes = kScreenWidth * kScreenHeight;
+inline constexpr int kDacBytes = 768;
+
+// Raw state as the mouse driver reports it in the 320 x 200 mode.
+struct MouseState {
+  uint16_t buttons = 0;  // bit 0 left, bit 1 right
+  uint16_t x = 0;        // horizontal position on the driver's 640-unit scale, 0..639
+  uint16_t y = 0;        // 0..199
+};
+
+// A graphics pointer in the mouse driver's form: 16 rows of screen mask (ANDed) and 16 rows of
+// cursor mask (XORed), one word per row from the top, the leftmost pixel in bit 15.
+// The hot spot is always the top-left corner.
+struct CursorShape {
+  std::array<uint16_t, 16> screen_mask;
+  std::array<uint16_t, 16> cursor_mask;
+};
+
+struct TimeOfDay {
+  uint8_t hour = 0;
+  uint8_t minute = 0;
+};
+
+// The BIOS timer: 1193182 / 65536 ticks a second, counted from midnight.
+inline constexpr uint32_t kTicksPerDay = 0x1800B0;
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // --- Video BIOS ---
+  // Gives the host the screen memory (kScreenBytes) and the DAC (kDacBytes of 6-bit values) to
+  // show. Both stay owned by Vga and must outlive their use by the host.
+  virtual void AttachScreen(const uint8_t* screen_memory, const uint8_t* dac) = 0;
+  // Switches to the 320 x 200 graphics screen. Returns an empty string on success, else one line
+  // saying why there is no graphics screen (no display, ...).
+  virtual std::string EnterGraphicsMode() = 0;
+  // Back to the text screen: the window (if any) is hidden.
+  virtual void LeaveGraphicsMode() = 0;
+
+  // --- Mouse driver ---
+  virtual bool MouseDriverPresent() = 0;
+  virtual MouseState ReadMouse() = 0;
+  virtual void SetMousePosition(uint16_t x640, uint16_t y) = 0;
+  virtual void SetPointerShape(const CursorShape& shape) = 0;
+  virtual void SetPointerVisible(bool visible) = 0;
+
+  // --- Keyboard (DOS direct console input) ---
+  // Returns -1 when nothing is waiting, else the next byte: a character, or 0 followed (on the
+  // next call) by the PC scan code of an extended key. May wait about a millisecond when idle.
+  virtual int ReadKeyByte() = 0;
+
+  // --- BIOS timer and clock ---
+  virtual uint32_t GetTicks() = 0;
+  // Sleeps until the tick count differs from `last` (a changed value or the midnight wrap).
+  virtual void WaitTickChange(uint32_t last) = 0;
+  virtual TimeOfDay GetTimeOfDay() = 0;
+
+  // --- Console ---
+  // Writes one line (code page 866 bytes, no line end) to standard output.
+  virtual void WriteLine(std::string_view line) = 0;
+  // True once a whole line has arrived on standard input since the last true; never blocks.
+  // End of input is not a line.
+  virtual bool PollConsoleLine() = 0;
+};
+
+}  // namespace px
