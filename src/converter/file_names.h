@@ -1,0 +1,35 @@
+#pragma once
+// How Viewcon reads its first argument and names the files it writes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace px {
+
+// Input and output kinds; 0 is none of the three.
+inline constexpr uint16_t kKindNone = 0;
+inline constexpr uint16_t kKindVga = 1;
+inline constexpr uint16_t kKindBlk = 2;
+inline constexpr uint16_t kKindBmp = 3;
+
+// ".vga", ".blk" or ".bmp" for kinds 1..3, empty for anything else.
+std::string_view KindExtension(uint16_t kind);
+
+// Searches the argument for ".vga", ".blk" and ".bmp", in lower case and in this order; the last
+// one found decides. Names with the extension in capitals only have kind 0.
+uint16_t InputKind(std::string_view argument);
+
+// A pattern contains "*." somewhere; "?" alone does not make one.
+bool IsPattern(std::string_view argument);
+
+// The text up to and including the last "/", or empty when there is none.
+std::string DirectoryPart(std::string_view path);
+
+// The name of the converted file: in the file name (never in a directory of the path) the dot
+// that starts the extension (the last one) and up to three characters after it are removed, then
+// the extension of `output_kind` is appended. A file name without a dot gets the extension
+// appended.
+std::string OutputName(std::string_view name, uint16_t output_kind);
+
+}  // namespace px

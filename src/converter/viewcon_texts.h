@@ -1,0 +1,51 @@
+#pragma once
+// The console texts of Viewcon, written one line each.
+
+#include <array>
+#include <string_view>
+
+namespace px {
+
+// The banner is an empty line followed by this one.
+inline constexpr std::string_view kViewconBanner =
+    " Viewcon ver. 5.0 for view and convert image files";
+
+inline constexpr std::array<std::string_view, 19> kViewconUsage = {
+    "Please use this program following manner...",
+    "Usage: Viewcon.exe [filename] [key key key]",
+    "Example1: Viewcon.exe girl256.bmp",
+    "Example2: Viewcon.exe girl256.bmp -v",
+    "Example3: Viewcon.exe girl256.bmp -v -ax2 -ay2",
+    "Example4: Viewcon.exe girl256.bmp -v -x320 -y200",
+    "Example5: Viewcon.exe s*.bmp -v",
+    "Example5: Viewcon.exe *.bmp -v",
+    "filenames:",
+    " *.vga , *.blk , *.bmp, with 256 colour of palette only",
+    "keys:",
+    " no key - for view image file to 320x200 256 colour VGA mode",
+    " -v  - for convert any file to *.vga format",
+    " -b  - for convert any file to *.blk format",
+    " -w  - for convert any file to *.bmp Windows format",
+    " -x???  - for resize to horizontal ??? resolution and convert any file",
+    " -y???  - for resize to vertical ??? resolution and convert any file",
+    " -ax???  - for resize to horizontal *??? resolution and convert any file",
+    " -ay???  - for resize to vertical *??? resolution and convert any file",
+};
+
+inline constexpr std::string_view kViewconNotEnoughMemory = "Error: Not enough memory. Need 68 KB";
+// Followed by the key as typed.
+inline constexpr std::string_view kViewconInvalidKey = "Error: Invalid key ";
+inline constexpr std::string_view kViewconInvalidValue = "Error: Invalid value in key ";
+inline constexpr std::string_view kViewconTooManyPixels =
+    "Error: Image resolution must be lower 64000 pixels(320x200)";
+// The resize draws on the 320 x 200 screen, so each side must fit it as well.
+inline constexpr std::string_view kViewconOutsideScreen =
+    "Error: Image resolution must be from 1x1 to 320x200";
+// Followed by the host's reason (no display, ...).
+inline constexpr std::string_view kViewconCannotShow = "Error: Cannot show the picture: ";
+// Followed by the output name and kViewconCreateEnd.
+inline constexpr std::string_view kViewconCreate = "Create ";
+inline constexpr std::string_view kViewconCreateEnd = " file";
+inline constexpr std::string_view kViewconThanks = "Thank for your co-operation!";
+
+}  // namespace px
