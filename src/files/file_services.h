@@ -21,10 +21,16 @@ inline constexpr uint16_t kErrorInvalidAccess = 12;
 // they read "Error" and are never mistaken for success.
 inline constexpr uint16_t kErrorWriteFault = 29;
 inline constexpr uint16_t kErrorReadFault = 30;
+// Other host conditions of opening become kErrorHostBase + errno, clear of every table.
+inline constexpr uint16_t kErrorHostBase = 1000;
 
 // Maps a host errno of open() or creat() onto the numbers above; other conditions keep a number
 // of their own outside the tables.
 uint16_t ErrorNumberFromErrno(int err);
+
+// The file layers' extension test: true when `name` (directory included) contains
+// `lower_extension` (".vga") or its upper-case form (".VGA") anywhere. Mixed case (".Vga") fails.
+bool NameHasExtension(std::string_view name, std::string_view lower_extension);
 
 // A binary file, opened for reading or created (truncated). Move-only; closes itself.
 class File {
@@ -46,7 +52,10 @@ class File {
   void Write(const void* buffer, std::size_t n);
   // Size in bytes, or -1 after recording a fault.
   int64_t Size();
+  // Moves to a byte position from the start; a failure is recorded as a fault.
   void Seek(int64_t position);
+  // The fault recorded since the open (0 while all went well).
+  uint16_t Fault() const { return m_fault; }
   // Closes and returns 0, or the fault (kErrorReadFault / kErrorWriteFault) of any failure since
   // the open, the close included.
   uint16_t Close();
@@ -54,8 +63,11 @@ class File {
   bool IsOpen() const { return m_fd >= 0; }
 
  private:
+  uint16_t FaultKind() const { return m_writing ? kErrorWriteFault : kErrorReadFault; }
+
   int m_fd = -1;
   uint16_t m_fault = 0;
+  bool m_writing = false;
 };
 
 // A text file read by lines: lines end with CR LF (a lone LF is accepted too); a line is cut at
@@ -68,6 +80,9 @@ class TextFileReader {
   uint16_t Close();
 
  private:
+  // Reads the next chunk once the current one is used up, so that AtEnd is known at all times.
+  void Refill();
+
   File m_file;
   std::vector<char> m_buffer;
   std::size_t m_pos = 0;

@@ -1,0 +1,80 @@
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "files/file_services.h"
+
+namespace px {
+
+namespace {
+
+char FoldCase(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// "*" matches any run of characters, "?" exactly one; letters match either case. Backtracking
+// to the last "*" is enough for patterns of this kind.
+bool GlobMatch(std::string_view pattern, std::string_view name) {
+  std::size_t p = 0;
+  std::size_t n = 0;
+  std::size_t star = std::string_view::npos;
+  std::size_t star_name = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      star_name = n;
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+      ++p;
+      ++n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++star_name;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace
+
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  if (GlobMatch(pattern, name)) return true;
+  // DOS let a mask ending in ".*" match a name without any extension ("*.*" lists every file).
+  if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+      name.find('.') == std::string_view::npos) {
+    return GlobMatch(pattern.substr(0, pattern.size() - 2), name);
+  }
+  return false;
+}
+
+std::vector<std::string> FindFiles(std::string_view pattern) {
+  std::vector<std::string> names;
+  const std::size_t slash = pattern.find_last_of('/');
+  const std::string directory(slash == std::string_view::npos ? std::string_view()
+                                                              : pattern.substr(0, slash + 1));
+  const std::string_view mask =
+      slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
+  const std::string open_as = directory.empty() ? std::string(".") : directory;
+
+  DIR* dir = opendir(open_as.c_str());
+  if (dir == nullptr) return names;
+  const int dir_fd = dirfd(dir);
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    // Names starting with a dot are the hidden files of this host.
+    if (name.empty() || name.front() == '.') continue;
+    if (!WildcardMatch(mask, name)) continue;
+    // Only ordinary files are listed; a link counts by what it points to, as it opens that.
+    struct stat st {};
+    if (fstatat(dir_fd, entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    names.emplace_back(name);
+  }
+  closedir(dir);
+  return names;
+}
+
+}  // namespace px

@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "files/file_services.h"
+#include "files/picture_files.h"
+#include "picture_fixtures.h"
+#include "support/temp_dir.h"
+
+namespace px {
+namespace {
+
+using test::BmpSpec;
+using test::BuildBmp;
+using test::PaletteOfTestTable;
+using test::PatternPalette;
+using test::PatternPicture;
+using test::PatternPixel;
+using test::PutU16;
+using test::PutU32;
+using test::ReadBytes;
+using test::SentinelPicture;
+using test::TempDir;
+using test::WriteBytes;
+
+class BmpFiles : public ::testing::Test {
+ protected:
+  // Loads `bytes` from a file of that name into a sentinel palette and picture.
+  uint16_t Load(const std::vector<uint8_t>& bytes, Palette& palette, Picture& picture,
+                const char* name = "in.bmp") {
+    WriteBytes(m_dir.File(name), bytes);
+    m_files.LoadBmp(m_dir.File(name), palette, picture);
+    const uint16_t code = m_files.TakePictureFileError();
+    EXPECT_EQ(m_files.TakePictureFileError(), 0) << "the code is taken once";
+    return code;
+  }
+
+  // The picture a bitmap of width x height pattern pixels reads into.
+  static Picture ExpectedPattern(uint16_t width, uint16_t height) {
+    Picture expected = SentinelPicture();
+    expected.width = width;
+    expected.height = height;
+    for (std::size_t y = 0; y < height; ++y) {
+      for (std::size_t x = 0; x < width; ++x) expected.pixels[y * width + x] = PatternPixel(x, y);
+    }
+    return expected;
+  }
+
+  static void ExpectSamePicture(const Picture& actual, const Picture& expected) {
+    EXPECT_EQ(actual.width, expected.width);
+    EXPECT_EQ(actual.height, expected.height);
+    EXPECT_TRUE(actual.pixels == expected.pixels);
+  }
+
+  TempDir m_dir;
+  PictureFiles m_files;
+};
+
+TEST_F(BmpFiles, SaveWritesHeaderTableAndPaddedRowsBottomUp) {
+  const Palette palette = PatternPalette(2);
+  const Picture picture = PatternPicture(10, 3);
+  m_files.SaveBmp(m_dir.File("out.bmp"), palette, picture);
+  EXPECT_EQ(m_files.TakePictureFileError(), 0);
+
+  std::vector<uint8_t> expected(1114, 0);
+  expected[0] = 'B';
+  expected[1] = 'M';
+  PutU32(expected, 2, 1114);
+  PutU32(expected, 10, 1078);
+  PutU32(expected, 14, 40);
+  PutU32(expected, 18, 10);
+  PutU32(expected, 22, 3);
+  PutU16(expected, 26, 1);
+  PutU16(expected, 28, 8);
+  PutU32(expected, 34, 36);
+  for (std::size_t i = 0; i < 256; ++i) {
+    expected[54 + 4 * i] = static_cast<uint8_t>(palette[3 * i + 2] * 4);
+    expected[54 + 4 * i + 1] = static_cast<uint8_t>(palette[3 * i + 1] * 4);
+    expected[54 + 4 * i + 2] = static_cast<uint8_t>(palette[3 * i] * 4);
+  }
+  for (std::size_t s = 0; s < 3; ++s) {
+    for (std::size_t x = 0; x < 10; ++x) expected[1078 + s * 12 + x] = PatternPixel(x, 2 - s);
+  }
+  const std::vector<uint8_t> written = ReadBytes(m_dir.File("out.bmp"));
+  ASSERT_EQ(written.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(written[i], expected[i]) << i;
+}
+
+TEST_F(BmpFiles, SaveThenLoadGivesTheSamePicture) {
+  for (const auto& [width, height] :
+       {std::pair<uint16_t, uint16_t>{320, 200}, {10, 3}, {1, 1}, {13, 7}, {4, 5}}) {
+    const Palette palette = PatternPalette(static_cast<uint8_t>(width));
+    m_files.SaveBmp(m_dir.File("round.bmp"), palette, PatternPicture(width, height));
+    EXPECT_EQ(m_files.TakePictureFileError(), 0);
+    EXPECT_EQ(ReadBytes(m_dir.File("round.bmp")).size(), 1078u + (width + 3u) / 4 * 4 * height);
+    Palette loaded_palette{};
+    Picture loaded = SentinelPicture();
+    m_files.LoadBmp(m_dir.File("round.bmp"), loaded_palette, loaded);
+    EXPECT_EQ(m_files.TakePictureFileError(), 0);
+    EXPECT_EQ(loaded_palette, palette) << width << "x" << height;
+    ExpectSamePicture(loaded, ExpectedPattern(width, height));
+  }
+}
+
+TEST_F(BmpFiles, SaveOfAWidePictureWritesWholeRows) {
+  // Wider than the 1702-byte row buffer of the classic writer: 2000 x 2, padded to 2000.
+  const Picture picture = PatternPicture(2000, 2);
+  m_files.SaveBmp(m_dir.File("wide.bmp"), PatternPalette(), picture);
+  EXPECT_EQ(m_files.TakePictureFileError(), 0);
+  const std::vector<uint8_t> bytes = ReadBytes(m_dir.File("wide.bmp"));
+  ASSERT_EQ(bytes.size(), 1078u + 4000u);
+  for (std::size_t x = 0; x < 2000; ++x) {
+    ASSERT_EQ(bytes[1078 + x], PatternPixel(x, 1)) << x;
+    ASSERT_EQ(bytes[1078 + 2000 + x], PatternPixel(x, 0)) << x;
+  }
+}
+
+TEST_F(BmpFiles, SaveRefusesAPictureLargerThanItsBuffer) {
+  Picture picture = PatternPicture(10, 3, 4 + 30);
+  picture.width = 11;
+  m_files.SaveBmp(m_dir.File("no.bmp"), PatternPalette(), picture);
+  EXPECT_EQ(m_files.TakePictureFileError(), kUnwritablePicture);
+  EXPECT_TRUE(ReadBytes(m_dir.File("no.bmp")).empty());
+}
+
+TEST_F(BmpFiles, DirectReadSkipsRowPadding) {
+  Palette palette = PatternPalette();
+  Picture picture = SentinelPicture();
+  EXPECT_EQ(Load(BuildBmp({.width = 10, .height = 3}), palette, picture), 0);
+  EXPECT_EQ(palette, PaletteOfTestTable());
+  ExpectSamePicture(picture, ExpectedPattern(10, 3));
+}
+
+TEST_F(BmpFiles, DirectReadOfRowsWithoutPadding) {
+  // Data size equals width x height, so the row length stays the width.
+  Palette palette{};
+  Picture picture = SentinelPicture();
+  EXPECT_EQ(Load(BuildBmp({.width = 10, .height = 3, .row_length = 10}), palette, picture), 0);
+  ExpectSamePicture(picture, ExpectedPattern(10, 3));
+}
+
+TEST_F(BmpFiles, ShortPixelDataKeepsWhatItLacks) {
+  std::vector<uint8_t> bytes = BuildBmp({.width = 10, .height = 3});
+  bytes.resize(bytes.size() - 12 - 5);  // the top row and 5 bytes of the middle row are missing
+  Palette palette{};
+  Picture picture = SentinelPicture();
+  // Only 19 bytes of pixel data: less than 10 x 3, so rows are taken 10 bytes long.
+  EXPECT_EQ(Load(bytes, palette, picture), 0);
+  Picture expected = SentinelPicture();
+  expected.width = 10;
+  expected.height = 3;
+  const std::vector<uint8_t> data(bytes.begin() + 1078, bytes.end());
+  std::copy_n(data.begin(), 10, expected.pixels.begin() + 20);
+  std::copy_n(data.begin() + 10, 9, expected.pixels.begin() + 10);
+  ExpectSamePicture(picture, expected);
+}
+
+TEST_F(BmpFiles, ScaledReadSamplesEveryOtherPixelOf640By400) {
+  Palette palette{};
+  Picture picture = SentinelPicture();
+  const auto pixel = [](std::size_t x, std::size_t y) { return uint8_t(x * 5 + y * 3); };
+  EXPECT_EQ(Load(BuildBmp({.width = 640, .height = 400}, pixel), palette, picture), 0);
+  EXPECT_EQ(palette, PaletteOfTestTable());
+  Picture expected = SentinelPicture();
+  expected.width = 320;
+  expected.height = 200;
+  // Output (x, y) is source column 2x of stored row 2 x (199 - y), that is picture row 2y + 1.
+  for (std::size_t y = 0; y < 200; ++y) {
+    for (std::size_t x = 0; x < 320; ++x) expected.pixels[y * 320 + x] = pixel(2 * x, 2 * y + 1);
+  }
+  ExpectSamePicture(picture, expected);
+}
+
+TEST_F(BmpFiles, ScaledReadStretchesASmallSide) {
+  // 100 x 1000: columns are repeated (x step 0.3125), rows are taken every fifth.
+  Palette palette{};
+  Picture picture = SentinelPicture();
+  const auto pixel = [](std::size_t x, std::size_t y) { return uint8_t(x + y * 7); };
+  EXPECT_EQ(Load(BuildBmp({.width = 100, .height = 1000}, pixel), palette, picture), 0);
+  EXPECT_EQ(picture.width, 320);
+  EXPECT_EQ(picture.height, 200);
+  for (std::size_t y = 0; y < 200; ++y) {
+    const std::size_t stored_row = 5 * (199 - y);
+    for (std::size_t x = 0; x < 320; ++x) {
+      ASSERT_EQ(picture.pixels[y * 320 + x], pixel(x * 100 / 320, 999 - stored_row))
+          << x << "," << y;
+    }
+  }
+}
+
+TEST_F(BmpFiles, TopDownBitmapsAreReadTheRightWayUp) {
+  // A negative height means the first stored row is the top one.
+  Palette palette{};
+  Picture picture = SentinelPicture();
+  EXPECT_EQ(Load(BuildBmp({.width = 10, .height = -3}), palette, picture), 0);
+  EXPECT_EQ(palette, PaletteOfTestTable());
+  ExpectSamePicture(picture, ExpectedPattern(10, 3));
+
+  // Scaled: the samples count from the top, so output row y is picture row 2y.
+  Picture scaled = SentinelPicture();
+  EXPECT_EQ(Load(BuildBmp({.width = 640, .height = -400}), palette, scaled), 0);
+  EXPECT_EQ(scaled.width, 320);
+  EXPECT_EQ(scaled.height, 200);
+  for (std::size_t y = 0; y < 200; ++y) {
+    for (std::size_t x = 0; x < 320; ++x) {
+      ASSERT_EQ(scaled.pixels[y * 320 + x], PatternPixel(2 * x, 2 * y)) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(BmpFiles, SixteenColourTableIsReadAs256EntriesAndPixelsFromTheirOffset) {
+  const std::vector<uint8_t> bytes = BuildBmp({.width = 10, .height = 3, .table_entries = 16});
+  Palette palette = PatternPalette();
+  Picture picture = SentinelPicture();
+  EXPECT_EQ(Load(bytes, palette, picture), 0);
+  // Entries 0..15 come from the table, the rest from whatever bytes follow it (pixels here).
+  const Palette from_table = PaletteOfTestTable();
+  EXPECT_TRUE(std::equal(palette.begin(), palette.begin() + 48, from_table.begin()));
+  EXPECT_EQ(palette[48], bytes[118 + 2] >> 2);
+  EXPECT_EQ(palette[49], bytes[118 + 1] >> 2);
+  EXPECT_EQ(palette[50], bytes[118] >> 2);
+  // The file ends inside the table: the entries it lacks keep the caller's values.
+  EXPECT_EQ(palette[3 * 255], PatternPalette()[3 * 255]);
+  ExpectSamePicture(picture, ExpectedPattern(10, 3));
+}
+
+TEST_F(BmpFiles, SignatureIsIgnored) {
+  Palette palette{};
+  Picture picture = SentinelPicture();
+  EXPECT_EQ(Load(BuildBmp({.width = 10, .height = 3, .signature0 = 'X', .signature1 = 'Y'}),
+                 palette, picture),
+            0);
+  ExpectSamePicture(picture, ExpectedPattern(10, 3));
+}
+
+TEST_F(BmpFiles, CurrentHeadersShowTheirTrueColours) {
+  for (uint32_t info : {52u, 56u, 108u, 124u}) {
+    Palette palette{};
+    Picture picture = SentinelPicture();
+    EXPECT_EQ(
+        Load(BuildBmp({.width = 10, .height = 3, .info_header_bytes = info}), palette, picture), 0)
+        << info;
+    EXPECT_EQ(palette, PaletteOfTestTable()) << info;
+    ExpectSamePicture(picture, ExpectedPattern(10, 3));
+  }
+}
+
+TEST_F(BmpFiles, UnknownHeaderSizeTakesTheTableAt54) {
+  // An information header of 64 bytes is not one the reader knows: the table is read at 54.
+  const std::vector<uint8_t> bytes = BuildBmp({.width = 10, .height = 3, .info_header_bytes = 64});
+  Palette palette{};
+  Picture picture = SentinelPicture();
+  EXPECT_EQ(Load(bytes, palette, picture), 0);
+  EXPECT_EQ(palette[0], bytes[54 + 2] >> 2);
+  EXPECT_EQ(palette[2], bytes[54] >> 2);
+  ExpectSamePicture(picture, ExpectedPattern(10, 3));
+}
+
+TEST_F(BmpFiles, ColourProfileAfterThePixelsDoesNotShearThePicture) {
+  const struct {
+    int32_t width, height;
+    std::size_t trailing;
+  } cases[] = {
+      {10, 3, 7}, {10, 3, 3000}, {250, 250, 3112}, {320, 200, 3144}, {13, 5, 1},
+  };
+  for (const auto& c : cases) {
+    Palette palette{};
+    Picture picture = SentinelPicture();
+    EXPECT_EQ(Load(BuildBmp({.width = c.width,
+                             .height = c.height,
+                             .info_header_bytes = 124,
+                             .trailing_bytes = c.trailing}),
+                   palette, picture),
+              0);
+    EXPECT_EQ(palette, PaletteOfTestTable());
+    ExpectSamePicture(
+        picture, ExpectedPattern(static_cast<uint16_t>(c.width), static_cast<uint16_t>(c.height)));
+  }
+}
+
+TEST_F(BmpFiles, ColourProfileAfterAScaledBitmapIsIgnored) {
+  Palette palette{};
+  Picture picture = SentinelPicture();
+  Palette plain_palette{};
+  Picture plain = SentinelPicture();
+  EXPECT_EQ(Load(BuildBmp({.width = 641, .height = 400, .trailing_bytes = 4000}), palette, picture),
+            0);
+  EXPECT_EQ(Load(BuildBmp({.width = 641, .height = 400}), plain_palette, plain), 0);
+  ExpectSamePicture(picture, plain);
+  EXPECT_EQ(picture.pixels[0], PatternPixel(0, 1));
+}
+
+TEST_F(BmpFiles, WrongFormatsAreRefusedUntouched) {
+  std::vector<uint8_t> short_header = BuildBmp({.width = 10, .height = 3});
+  short_header.resize(53);
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* name;
+    uint16_t code;
+  } cases[] = {
+      {"4 bits", BuildBmp({.width = 10, .height = 3, .bits_per_pixel = 4}), "in.bmp",
+       kNeedBmp8Bits},
+      {"24 bits", BuildBmp({.width = 10, .height = 3, .bits_per_pixel = 24}), "in.bmp",
+       kNeedBmp8Bits},
+      {"compressed", BuildBmp({.width = 10, .height = 3, .compression = 1}), "in.bmp",
+       kNeedBmpUncompressed},
+      {"both wrong: bits first",
+       BuildBmp({.width = 10, .height = 3, .bits_per_pixel = 4, .compression = 2}), "in.bmp",
+       kNeedBmp8Bits},
+      {"mixed-case extension", BuildBmp({.width = 10, .height = 3}), "in.Bmp", kNeedBmpFile},
+      {"short header", short_header, "in.bmp", kErrorReadFault},
+      {"empty file", {}, "in.bmp", kErrorReadFault},
+  };
+  for (const auto& c : cases) {
+    Palette palette = PatternPalette();
+    Picture picture = SentinelPicture();
+    EXPECT_EQ(Load(c.bytes, palette, picture, c.name), c.code) << c.what;
+    EXPECT_EQ(palette, PatternPalette()) << c.what;
+    ExpectSamePicture(picture, SentinelPicture());
+  }
+  Palette palette{};
+  Picture picture = SentinelPicture();
+  EXPECT_EQ(Load(BuildBmp({.width = 10, .height = 3}), palette, picture, "IN.BMP"), 0);
+  m_files.LoadBmp(m_dir.File("missing.bmp"), palette, picture);
+  EXPECT_EQ(m_files.TakePictureFileError(), kErrorFileNotFound);
+}
+
+TEST_F(BmpFiles, UnsafeBitmapsAreRefusedUntouched) {
+  // A header alone says everything the checks need: nothing may be read for these.
+  const auto header = [](int32_t width, int32_t height, uint32_t data_offset = 1078) {
+    std::vector<uint8_t> bytes = BuildBmp({.width = 1, .height = 1});
+    PutU32(bytes, 18, static_cast<uint32_t>(width));
+    PutU32(bytes, 22, static_cast<uint32_t>(height));
+    PutU32(bytes, 10, data_offset);
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::size_t record_bytes;
+  } cases[] = {
+      {"width 0", header(0, 3), kFullPictureBytes},
+      {"height 0", header(10, 0), kFullPictureBytes},
+      {"negative width", header(-10, 3), kFullPictureBytes},
+      {"most negative height", header(10, INT32_MIN), kFullPictureBytes},
+      {"width beyond 16 bits", header(65536, 1), kFullPictureBytes},
+      {"height beyond 16 bits", header(1, 65536), kFullPictureBytes},
+      {"product wraps 32 bits", header(65536, 65536), kFullPictureBytes},
+      {"scaled rows longer than the row buffer", BuildBmp({.width = 1703, .height = 40}),
+       kFullPictureBytes},
+      {"scaled read into a small buffer", BuildBmp({.width = 640, .height = 400}), 4 + 63999},
+      {"direct read larger than the buffer", BuildBmp({.width = 10, .height = 3}), 4 + 29},
+  };
+  for (const auto& c : cases) {
+    Palette palette = PatternPalette();
+    Picture picture = SentinelPicture(c.record_bytes);
+    EXPECT_EQ(Load(c.bytes, palette, picture), kUnreadablePicture) << c.what;
+    EXPECT_EQ(palette, PatternPalette()) << c.what;
+    ExpectSamePicture(picture, SentinelPicture(c.record_bytes));
+  }
+}
+
+TEST_F(BmpFiles, ScaledRowsUpToTheRowBufferAreRead) {
+  // 1700 wide, padded to 1700: the longest rows the row buffer takes.
+  Palette palette{};
+  Picture picture = SentinelPicture();
+  const auto pixel = [](std::size_t x, std::size_t y) { return uint8_t(x ^ y); };
+  EXPECT_EQ(Load(BuildBmp({.width = 1700, .height = 200}, pixel), palette, picture), 0);
+  EXPECT_EQ(picture.width, 320);
+  for (std::size_t x = 0; x < 320; ++x) {
+    ASSERT_EQ(picture.pixels[x], pixel(static_cast<std::size_t>(x * (1700.0 / 320)), 0)) << x;
+  }
+}
+
+TEST_F(BmpFiles, PixelDataOffsetPastTheEndReadsNoPixels) {
+  std::vector<uint8_t> bytes = BuildBmp({.width = 10, .height = 3});
+  PutU32(bytes, 10, 100000);
+  Palette palette{};
+  Picture picture = SentinelPicture();
+  EXPECT_EQ(Load(bytes, palette, picture), 0);
+  Picture expected = SentinelPicture();
+  expected.width = 10;
+  expected.height = 3;
+  ExpectSamePicture(picture, expected);
+  EXPECT_EQ(palette, PaletteOfTestTable());
+}
+
+}  // namespace
+}  // namespace px
