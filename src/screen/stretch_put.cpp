@@ -26,11 +26,10 @@ Axis MakeAxis(int32_t origin, int32_t size, uint32_t source_size, int fraction_b
 
 // Fills destination columns [begin, end) of one screen row from one source row; `out` is the
 // screen byte of column begin. The accumulator holds begin x step before the first column and is
-// advanced before each use; for sources
-// below 512 columns every value fits the 16 bits of the original arithmetic. Only the last
-// column of the rectangle can sample one beyond the row (when the step divides exactly): it is
-// drawn apart, clamped to the last real column, so the inner loop stays one addition, one shift
-// and one copy.
+// advanced before each use; below 512 source columns every value fits 16-bit fixed point. Only
+// the last column of the rectangle can sample one beyond the row (when the step divides
+// exactly): it is drawn apart, clamped to the last real column, so the inner loop stays one
+// addition, one shift and one copy.
 template <typename Acc>
 void StretchRow(uint8_t* out, const uint8_t* source_row, uint32_t source_width, const Axis& x_axis,
                 int32_t width) {
