@@ -74,8 +74,8 @@ class Host {
   // --- Console ---
   // Writes one line (code page 866 bytes, no line end) to standard output.
   virtual void WriteLine(std::string_view line) = 0;
-  // True once a whole line has arrived on standard input since the last true; never blocks.
-  // End of input is not a line.
+  // True once a whole line has arrived on standard input since the last true; never blocks,
+  // but may wait about a millisecond when no line has come. End of input is not a line.
   virtual bool PollConsoleLine() = 0;
 };
 

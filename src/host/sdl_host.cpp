@@ -1,0 +1,446 @@
+#include "host/sdl_host.h"
+
+#include <SDL.h>
+#include <time.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+
+#include "host/button_latch.h"
+#include "host/console_reader.h"
+#include "host/frame.h"
+#include "host/key_translator.h"
+#include "host/tick_clock.h"
+#include "host/viewport.h"
+
+namespace px {
+namespace {
+
+// About 60 frames a second at most.
+constexpr uint64_t kFrameIntervalNs = 16'666'667;
+// Events are fetched at most once a millisecond by the calls that do not wait, so that the
+// mouse tests of a busy loop stay cheap.
+constexpr uint64_t kPumpIntervalNs = 1'000'000;
+// The BIOS keyboard buffer held 15 keys; a key typed into a full buffer was lost. Keeping a
+// similar limit stops held keys from piling up while the program is busy.
+constexpr size_t kKeyBufferBytes = 32;
+// Alt-X as the keyboard delivers it: 0, then scan code 45.
+constexpr uint8_t kAltXScan = 45;
+
+uint64_t SteadyNs() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+}
+
+void SleepNs(uint64_t ns) {
+  timespec wait{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+  while (nanosleep(&wait, &wait) != 0) {
+  }
+}
+
+std::string NoDisplay(const char* why) {
+  return std::string("No display: cannot open the picture window (SDL: ") +
+         (why != nullptr && *why != '\0' ? why : "unknown error") + ")";
+}
+
+bool SamePointer(const PointerImage& a, const PointerImage& b) {
+  if (a.visible != b.visible) return false;
+  if (!a.visible) return true;
+  return a.x == b.x && a.y == b.y && a.shape.screen_mask == b.shape.screen_mask &&
+         a.shape.cursor_mask == b.shape.cursor_mask;
+}
+
+}  // namespace
+
+struct SdlHost::Impl {
+  explicit Impl(SdlWindowOptions window_options) : options(std::move(window_options)) {}
+  ~Impl();
+
+  std::string OpenWindow();
+  void CloseWindow();
+  // Fetches and handles the waiting events; waits up to `wait_ms` for the first one when the
+  // window is open (else sleeps that long when `wait_ms` is not 0).
+  void Pump(int wait_ms);
+  void PumpIfDue();
+  void HandleEvent(const SDL_Event& event);
+  void MovePointer(int window_x, int window_y);
+  void DropKeysPastLimit(size_t size_before);
+  void PresentIfChanged();
+  void Present();
+
+  SdlWindowOptions options;
+  TickClock clock;
+  ConsoleReader console{0};
+  KeyTranslator translator;
+  std::deque<uint8_t> keys;
+
+  bool video_ready = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  bool graphics = false;
+
+  const uint8_t* screen = nullptr;
+  const uint8_t* dac = nullptr;
+  PointerImage pointer;
+  ButtonLatch left;
+  ButtonLatch right;
+
+  // What the window shows now, to tell whether anything changed.
+  bool shown_valid = false;
+  std::array<uint8_t, kScreenBytes> shown_screen{};
+  std::array<uint8_t, kDacBytes> shown_dac{};
+  PointerImage shown_pointer;
+  uint64_t next_present_check = 0;
+  uint64_t last_pump = 0;
+  uint64_t present_count = 0;
+};
+
+SdlHost::Impl::~Impl() {
+  CloseWindow();
+  if (video_ready) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlHost::Impl::OpenWindow() {
+  if (!video_ready) {
+    // Ctrl-C in the terminal ends the process as it does for any console program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The close button is handled as Alt-X, not as a request to end at once.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The click that brings the window to the front also counts as a click.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
+    video_ready = true;
+  }
+  if (window != nullptr) return {};
+
+  int scale = options.scale;
+  WindowSize size = WindowSizeForScale(scale, options.aspect);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    // A scale too large for the desktop would put the window's edges off the screen.
+    while (scale > 1 && (size.width > usable.w || size.height > usable.h)) {
+      size = WindowSizeForScale(--scale, options.aspect);
+    }
+  }
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (window == nullptr) return NoDisplay(SDL_GetError());
+  const WindowSize smallest = WindowSizeForScale(1, options.aspect);
+  SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer != nullptr) {
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                kScreenWidth, kScreenHeight);
+  }
+  if (texture == nullptr) {
+    std::string reason = NoDisplay(SDL_GetError());
+    CloseWindow();
+    return reason;
+  }
+  return {};
+}
+
+void SdlHost::Impl::CloseWindow() {
+  if (texture != nullptr) SDL_DestroyTexture(texture);
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (window != nullptr) {
+    SDL_StopTextInput();
+    SDL_DestroyWindow(window);
+  }
+  texture = nullptr;
+  renderer = nullptr;
+  window = nullptr;
+  graphics = false;
+}
+
+void SdlHost::Impl::Pump(int wait_ms) {
+  last_pump = SteadyNs();
+  if (!video_ready) {
+    if (wait_ms > 0) SleepNs(static_cast<uint64_t>(wait_ms) * 1'000'000);
+    return;
+  }
+  SDL_Event event;
+  if (wait_ms > 0) {
+    if (SDL_WaitEventTimeout(&event, wait_ms) != 0) HandleEvent(event);
+  }
+  while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+}
+
+void SdlHost::Impl::PumpIfDue() {
+  if (SteadyNs() - last_pump >= kPumpIntervalNs) Pump(0);
+}
+
+void SdlHost::Impl::DropKeysPastLimit(size_t size_before) {
+  if (size_before >= kKeyBufferBytes) keys.resize(size_before);
+}
+
+void SdlHost::Impl::MovePointer(int window_x, int window_y) {
+  if (window == nullptr) return;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  const PixelPoint point =
+      ScreenFromWindow(ComputeViewport(width, height, options.aspect), window_x, window_y);
+  pointer.x = point.x;
+  pointer.y = point.y;
+}
+
+void SdlHost::Impl::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      keys.push_back(0);
+      keys.push_back(kAltXScan);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          // The close button asks the program to quit the way Alt-X does, so that it can ask
+          // about unsaved work first.
+          keys.push_back(0);
+          keys.push_back(kAltXScan);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // A release made while another window has the focus never arrives here.
+          left.Release();
+          right.Release();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          shown_valid = false;
+          next_present_check = 0;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      MovePointer(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      MovePointer(event.button.x, event.button.y);
+      ButtonLatch* latch = event.button.button == SDL_BUTTON_LEFT    ? &left
+                           : event.button.button == SDL_BUTTON_RIGHT ? &right
+                                                                     : nullptr;
+      if (latch == nullptr) break;
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        latch->Press(SteadyNs());
+      } else {
+        latch->Release();
+      }
+      break;
+    }
+    case SDL_KEYDOWN: {
+      const size_t before = keys.size();
+      KeyDownEvent key;
+      key.keycode = event.key.keysym.sym;
+      key.scancode = event.key.keysym.scancode;
+      key.mod = event.key.keysym.mod;
+      key.timestamp = event.key.timestamp;
+      translator.KeyDown(key, keys);
+      DropKeysPastLimit(before);
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      const size_t before = keys.size();
+      translator.TextInput(event.text.text, event.text.timestamp, keys);
+      DropKeysPastLimit(before);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlHost::Impl::PresentIfChanged() {
+  if (!graphics || window == nullptr) return;
+  const uint64_t now = SteadyNs();
+  if (now < next_present_check) return;
+  next_present_check = now + kFrameIntervalNs;
+  if (screen == nullptr || dac == nullptr) return;
+  const bool changed =
+      !shown_valid || std::memcmp(shown_screen.data(), screen, kScreenBytes) != 0 ||
+      std::memcmp(shown_dac.data(), dac, kDacBytes) != 0 || !SamePointer(shown_pointer, pointer);
+  if (changed) Present();
+}
+
+void SdlHost::Impl::Present() {
+  if (!graphics || window == nullptr || screen == nullptr || dac == nullptr) return;
+  std::memcpy(shown_screen.data(), screen, kScreenBytes);
+  std::memcpy(shown_dac.data(), dac, kDacBytes);
+  shown_pointer = pointer;
+  shown_valid = true;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+  ConvertFrame(shown_screen.data(), shown_dac.data(), shown_pointer, static_cast<uint32_t*>(pixels),
+               pitch / 4);
+  SDL_UnlockTexture(texture);
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
+    SDL_GetWindowSize(window, &width, &height);
+  }
+  const Viewport viewport = ComputeViewport(width, height, options.aspect);
+  const SDL_Rect target{viewport.x, viewport.y, viewport.width, viewport.height};
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, &target);
+  SDL_RenderPresent(renderer);
+  ++present_count;
+}
+
+SdlHost::SdlHost(SdlWindowOptions options) : m_impl(std::make_unique<Impl>(std::move(options))) {}
+
+SdlHost::~SdlHost() = default;
+
+void SdlHost::AttachScreen(const uint8_t* screen_memory, const uint8_t* dac) {
+  m_impl->screen = screen_memory;
+  m_impl->dac = dac;
+  m_impl->shown_valid = false;
+}
+
+std::string SdlHost::EnterGraphicsMode() {
+  Impl& impl = *m_impl;
+  std::string reason = impl.OpenWindow();
+  if (!reason.empty()) return reason;
+  SDL_ShowWindow(impl.window);
+  SDL_RaiseWindow(impl.window);
+  // The system pointer is hidden over the window; the program draws its own.
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  impl.graphics = true;
+  impl.shown_valid = false;
+  impl.Pump(0);
+  impl.Present();
+  return {};
+}
+
+void SdlHost::LeaveGraphicsMode() {
+  Impl& impl = *m_impl;
+  if (impl.window != nullptr) {
+    SDL_StopTextInput();
+    SDL_HideWindow(impl.window);
+  }
+  impl.graphics = false;
+}
+
+MouseState SdlHost::ReadMouse() {
+  Impl& impl = *m_impl;
+  impl.PumpIfDue();
+  impl.PresentIfChanged();
+  const uint64_t now = SteadyNs();
+  MouseState state;
+  if (impl.left.Sample(now)) state.buttons |= 1;
+  if (impl.right.Sample(now)) state.buttons |= 2;
+  state.x = static_cast<uint16_t>(2 * impl.pointer.x);
+  state.y = static_cast<uint16_t>(impl.pointer.y);
+  return state;
+}
+
+void SdlHost::SetMousePosition(uint16_t x640, uint16_t y) {
+  Impl& impl = *m_impl;
+  // Motion already queued belongs to the old position; handle it before moving.
+  if (impl.video_ready) impl.Pump(0);
+  impl.pointer.x = std::min<int>(x640, 2 * kScreenWidth - 1) / 2;
+  impl.pointer.y = std::min<int>(y, kScreenHeight - 1);
+  // The desktop's pointer follows only while it is over the window; elsewhere it belongs to
+  // the user's other programs.
+  if (impl.graphics && impl.window != nullptr && SDL_GetMouseFocus() == impl.window) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(impl.window, &width, &height);
+    const PixelPoint target = WindowFromScreen(ComputeViewport(width, height, impl.options.aspect),
+                                               impl.pointer.x, impl.pointer.y);
+    SDL_WarpMouseInWindow(impl.window, target.x, target.y);
+  }
+}
+
+void SdlHost::SetPointerShape(const CursorShape& shape) {
+  m_impl->pointer.shape = shape;
+}
+
+void SdlHost::SetPointerVisible(bool visible) {
+  m_impl->pointer.visible = visible;
+}
+
+int SdlHost::ReadKeyByte() {
+  Impl& impl = *m_impl;
+  impl.PresentIfChanged();
+  // Nothing waiting: wait up to a millisecond for an event, so that an idle loop sleeps.
+  impl.Pump(impl.keys.empty() ? 1 : 0);
+  impl.PresentIfChanged();
+  if (impl.keys.empty()) return -1;
+  const uint8_t byte = impl.keys.front();
+  impl.keys.pop_front();
+  return byte;
+}
+
+uint32_t SdlHost::GetTicks() {
+  Impl& impl = *m_impl;
+  impl.PumpIfDue();
+  impl.PresentIfChanged();
+  return impl.clock.Ticks();
+}
+
+void SdlHost::WaitTickChange(uint32_t last) {
+  Impl& impl = *m_impl;
+  for (;;) {
+    impl.PumpIfDue();
+    impl.PresentIfChanged();
+    const uint64_t now = impl.clock.SinceMidnight();
+    if (TickCountAt(now) != last) return;
+    // Sleep to the next tick boundary, waking for events (and frames) on the way.
+    const uint64_t wait_ns = NanosecondsUntilNextTick(now);
+    if (impl.graphics && impl.window != nullptr) {
+      const int wait_ms =
+          static_cast<int>(std::clamp<uint64_t>((wait_ns + 999'999) / 1'000'000, 1, 16));
+      impl.Pump(wait_ms);
+    } else {
+      SleepNs(wait_ns);
+    }
+  }
+}
+
+TimeOfDay SdlHost::GetTimeOfDay() {
+  return LocalTimeOfDay();
+}
+
+void SdlHost::WriteLine(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+bool SdlHost::PollConsoleLine() {
+  Impl& impl = *m_impl;
+  impl.PumpIfDue();
+  impl.PresentIfChanged();
+  if (impl.console.PollLine(0)) return true;
+  // Nothing typed yet: wait about a millisecond, so that a loop waiting for a line sleeps.
+  if (impl.console.Closed()) {
+    impl.Pump(1);
+    return false;
+  }
+  return impl.console.PollLine(1);
+}
+
+void SdlHost::Present() {
+  m_impl->Present();
+}
+
+uint64_t SdlHost::PresentCount() const {
+  return m_impl->present_count;
+}
+
+}  // namespace px

@@ -1,0 +1,66 @@
+#pragma once
+// The real host: a desktop window through SDL2, the keyboard and mouse of that window, the
+// monotonic clock and the process's standard input and output. SDL is started only when the
+// graphics screen is first asked for, so a program that stays in text mode (the converter's
+// conversions) runs without a display. This header does not include SDL.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host/host.h"
+
+namespace px {
+
+struct SdlWindowOptions {
+  std::string title = "Pixtor";
+  int scale = 3;        // the window's starting integer scale, 1..kMaxWindowScale
+  bool aspect = false;  // pixels 1.2 times taller than wide, as on a 4:3 VGA monitor
+};
+
+inline constexpr int kDefaultWindowScale = 3;
+inline constexpr int kMaxWindowScale = 16;
+
+// PIXTOR_SCALE: a whole number 1..kMaxWindowScale; anything else (or unset) gives `fallback`.
+int ParseScaleSetting(const char* text, int fallback = kDefaultWindowScale);
+// PIXTOR_ASPECT: "1" turns the 4:3 aspect on; anything else leaves it off.
+bool ParseAspectSetting(const char* text);
+// The options from PIXTOR_SCALE and PIXTOR_ASPECT, with the given window title.
+SdlWindowOptions WindowOptionsFromEnvironment(std::string title);
+
+class SdlHost : public Host {
+ public:
+  explicit SdlHost(SdlWindowOptions options = WindowOptionsFromEnvironment("Pixtor"));
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  void AttachScreen(const uint8_t* screen_memory, const uint8_t* dac) override;
+  // Opens (or shows again) the window. On failure returns "No display: cannot open the picture
+  // window (SDL: ...)" and stays in text mode.
+  std::string EnterGraphicsMode() override;
+  void LeaveGraphicsMode() override;
+  bool MouseDriverPresent() override { return true; }
+  MouseState ReadMouse() override;
+  void SetMousePosition(uint16_t x640, uint16_t y) override;
+  void SetPointerShape(const CursorShape& shape) override;
+  void SetPointerVisible(bool visible) override;
+  int ReadKeyByte() override;
+  uint32_t GetTicks() override;
+  void WaitTickChange(uint32_t last) override;
+  TimeOfDay GetTimeOfDay() override;
+  void WriteLine(std::string_view line) override;
+  bool PollConsoleLine() override;
+
+  // Shows the screen memory now, whatever changed (the host calls present by themselves; this is
+  // for measuring a present). Does nothing outside the graphics mode.
+  void Present();
+  // How many frames were presented so far.
+  uint64_t PresentCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace px

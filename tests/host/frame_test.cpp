@@ -1,0 +1,155 @@
+#include "host/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <vector>
+
+namespace px {
+namespace {
+
+// The arrow pointer of the programs: outline 6 wide and 10 high, the tip at the hot spot.
+constexpr CursorShape kArrow{{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+                              0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
+                             {0x8000, 0xC000, 0xA000, 0x9000, 0x8800, 0xBC00, 0xF000, 0x9800,
+                              0x1800, 0x0800, 0, 0, 0, 0, 0, 0}};
+
+CursorShape SolidBlock() {
+  CursorShape shape{};
+  shape.screen_mask.fill(0xFFFF);
+  shape.cursor_mask.fill(0xFFFF);
+  return shape;
+}
+
+std::vector<uint8_t> PatternScreen() {
+  std::vector<uint8_t> screen(kScreenBytes);
+  for (int i = 0; i < kScreenBytes; ++i) screen[i] = static_cast<uint8_t>(i * 7 + i / 320);
+  return screen;
+}
+
+// The positions whose index differs between two screens.
+std::vector<int> Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  std::vector<int> changed;
+  for (int i = 0; i < kScreenBytes; ++i) {
+    if (a[i] != b[i]) changed.push_back(i);
+  }
+  return changed;
+}
+
+TEST(Dac8FromDac6, WidensSixBitsToEight) {
+  struct Case {
+    uint8_t dac;
+    uint8_t expected;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 4}, Case{16, 65}, Case{32, 130}, Case{62, 251},
+                        Case{63, 255}, Case{64, 0}, Case{0xFF, 255}}) {
+    EXPECT_EQ(Dac8FromDac6(c.dac), c.expected) << int{c.dac};
+  }
+}
+
+TEST(ColourTableFromDac, EveryEntryAsOpaqueRgb) {
+  std::vector<uint8_t> dac(kDacBytes, 0);
+  dac[3 * 1 + 0] = 63;  // entry 1 red
+  dac[3 * 2 + 1] = 63;  // entry 2 green
+  dac[3 * 255 + 0] = 32;
+  dac[3 * 255 + 1] = 16;
+  dac[3 * 255 + 2] = 1;
+  const ColourTable table = ColourTableFromDac(dac.data());
+  EXPECT_EQ(table[0], 0xFF000000u);
+  EXPECT_EQ(table[1], 0xFFFF0000u);
+  EXPECT_EQ(table[2], 0xFF00FF00u);
+  EXPECT_EQ(table[255], 0xFF824104u);
+}
+
+TEST(CompositePointer, InvertsWhereTheCursorMaskIsSet) {
+  const std::vector<uint8_t> screen = PatternScreen();
+  std::vector<uint8_t> shown = screen;
+  CompositePointer(shown.data(), PointerImage{true, kArrow, 10, 20});
+  int mask_bits = 0;
+  for (uint16_t row : kArrow.cursor_mask) mask_bits += std::popcount(row);
+  EXPECT_EQ(Changed(screen, shown).size(), static_cast<size_t>(mask_bits));
+  auto at = [](int x, int y) { return y * kScreenWidth + x; };
+  // Row 0 (8000h): the tip alone. Row 5 (BC00h = 1011 1100b): columns 0, 2, 3, 4, 5.
+  EXPECT_EQ(shown[at(10, 20)], screen[at(10, 20)] ^ 0xFF);
+  EXPECT_EQ(shown[at(11, 20)], screen[at(11, 20)]);
+  for (int column : {0, 2, 3, 4, 5}) {
+    EXPECT_EQ(shown[at(10 + column, 25)], screen[at(10 + column, 25)] ^ 0xFF) << column;
+  }
+  EXPECT_EQ(shown[at(11, 25)], screen[at(11, 25)]);
+  EXPECT_EQ(shown[at(16, 25)], screen[at(16, 25)]);
+}
+
+TEST(CompositePointer, HiddenPointerLeavesTheScreen) {
+  const std::vector<uint8_t> screen = PatternScreen();
+  std::vector<uint8_t> shown = screen;
+  CompositePointer(shown.data(), PointerImage{false, SolidBlock(), 10, 20});
+  EXPECT_TRUE(Changed(screen, shown).empty());
+}
+
+TEST(CompositePointer, ClippedAtTheScreenEdges) {
+  struct Case {
+    int x;
+    int y;
+    int first_x;
+    int first_y;
+    int width;
+    int height;
+  };
+  for (const Case& c :
+       {Case{315, 195, 315, 195, 5, 5}, Case{-3, -2, 0, 0, 13, 14}, Case{319, 0, 319, 0, 1, 16},
+        Case{0, 199, 0, 199, 16, 1}, Case{320, 0, 0, 0, 0, 0}, Case{0, 200, 0, 0, 0, 0}}) {
+    const std::vector<uint8_t> screen = PatternScreen();
+    std::vector<uint8_t> shown = screen;
+    CompositePointer(shown.data(), PointerImage{true, SolidBlock(), c.x, c.y});
+    const std::vector<int> changed = Changed(screen, shown);
+    ASSERT_EQ(changed.size(), static_cast<size_t>(c.width * c.height)) << c.x << "," << c.y;
+    // Nothing wraps round to the other side of the screen.
+    for (int i : changed) {
+      const int x = i % kScreenWidth;
+      const int y = i / kScreenWidth;
+      EXPECT_GE(x, c.first_x);
+      EXPECT_LT(x, c.first_x + c.width);
+      EXPECT_GE(y, c.first_y);
+      EXPECT_LT(y, c.first_y + c.height);
+    }
+  }
+}
+
+TEST(CompositePointer, ScreenMaskIsAndedBeforeTheCursorMask) {
+  CursorShape shape{};
+  shape.screen_mask.fill(0xFFFF);
+  shape.screen_mask[0] = 0x3FFF;  // columns 0 and 1 of row 0 cleared
+  shape.cursor_mask[0] = 0x8000;  // column 0 of row 0 set
+  std::vector<uint8_t> shown(kScreenBytes, 0x5A);
+  CompositePointer(shown.data(), PointerImage{true, shape, 0, 0});
+  EXPECT_EQ(shown[0], 0xFF);  // (5Ah AND 0) XOR FFh
+  EXPECT_EQ(shown[1], 0x00);  // (5Ah AND 0) XOR 0
+  EXPECT_EQ(shown[2], 0x5A);
+}
+
+// The window and the PNG snapshot both go through ConvertFrame; it must show what the index
+// compositing gives, and keep to its rows when the texture rows are longer.
+TEST(ConvertFrame, MatchesCompositedIndicesThroughTheDac) {
+  const std::vector<uint8_t> screen = PatternScreen();
+  std::vector<uint8_t> dac(kDacBytes);
+  for (int i = 0; i < kDacBytes; ++i) dac[i] = static_cast<uint8_t>((i * 5) % 64);
+  const PointerImage pointer{true, kArrow, 312, 193};
+  constexpr int kPitch = kScreenWidth + 3;
+  std::vector<uint32_t> out(kPitch * kScreenHeight, 0x12345678u);
+  ConvertFrame(screen.data(), dac.data(), pointer, out.data(), kPitch);
+
+  std::vector<uint8_t> composited = screen;
+  CompositePointer(composited.data(), pointer);
+  const ColourTable table = ColourTableFromDac(dac.data());
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      ASSERT_EQ(out[y * kPitch + x], table[composited[y * kScreenWidth + x]]) << x << "," << y;
+    }
+    for (int x = kScreenWidth; x < kPitch; ++x) ASSERT_EQ(out[y * kPitch + x], 0x12345678u);
+  }
+  // The screen memory itself is not touched by showing the pointer.
+  EXPECT_TRUE(Changed(screen, PatternScreen()).empty());
+}
+
+}  // namespace
+}  // namespace px

@@ -1,0 +1,207 @@
+// The SDL backend under SDL's dummy video driver (set for every test of this binary), plus one
+// run with a video driver that does not exist.
+#include "host/sdl_host.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+namespace px {
+namespace {
+
+TEST(WindowOptions, ScaleSetting) {
+  struct Case {
+    const char* text;
+    int expected;
+  };
+  for (const Case& c :
+       {Case{nullptr, 3}, Case{"", 3}, Case{"1", 1}, Case{"4", 4}, Case{"16", 16}, Case{"17", 3},
+        Case{"0", 3}, Case{"-2", 3}, Case{"3x", 3}, Case{" 2", 3}, Case{"99999999999", 3}}) {
+    EXPECT_EQ(ParseScaleSetting(c.text), c.expected) << (c.text ? c.text : "(unset)");
+  }
+  EXPECT_EQ(ParseScaleSetting("x", 5), 5);
+}
+
+TEST(WindowOptions, AspectSetting) {
+  EXPECT_TRUE(ParseAspectSetting("1"));
+  for (const char* text : {static_cast<const char*>(nullptr), "", "0", "11", "yes", "1 "}) {
+    EXPECT_FALSE(ParseAspectSetting(text)) << (text ? text : "(unset)");
+  }
+}
+
+class SdlHostTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr || std::string(driver) != "dummy") {
+      GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    }
+    m_screen.fill(0);
+    m_dac.fill(0);
+    m_host.AttachScreen(m_screen.data(), m_dac.data());
+  }
+
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+  static SDL_Event MouseButton(uint32_t type, uint8_t button, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+  }
+
+  std::array<uint8_t, kScreenBytes> m_screen;
+  std::array<uint8_t, kDacBytes> m_dac;
+  SdlHost m_host{SdlWindowOptions{"Pixtor test", 3, false}};
+};
+
+TEST_F(SdlHostTest, OpensPresentsOnChangeAndCloses) {
+  ASSERT_EQ(m_host.EnterGraphicsMode(), "");
+  const uint64_t opened = m_host.PresentCount();
+  EXPECT_GE(opened, 1u);
+  // Nothing changed: waiting a tick (which presents on the way) shows no new frame.
+  m_host.WaitTickChange(m_host.GetTicks());
+  EXPECT_EQ(m_host.PresentCount(), opened);
+  m_screen[1234] = 7;
+  m_host.WaitTickChange(m_host.GetTicks());
+  EXPECT_EQ(m_host.PresentCount(), opened + 1);
+  m_dac[3 * 7] = 63;
+  m_host.WaitTickChange(m_host.GetTicks());
+  EXPECT_EQ(m_host.PresentCount(), opened + 2);
+  // Showing the pointer changes the picture too; the screen memory stays as it was.
+  m_host.SetPointerVisible(true);
+  m_host.WaitTickChange(m_host.GetTicks());
+  EXPECT_EQ(m_host.PresentCount(), opened + 3);
+  EXPECT_EQ(m_screen[0], 0);
+  EXPECT_EQ(m_host.ReadKeyByte(), -1);
+  m_host.LeaveGraphicsMode();
+  // Outside the graphics mode nothing is presented.
+  m_screen[0] = 9;
+  m_host.WaitTickChange(m_host.GetTicks());
+  EXPECT_EQ(m_host.PresentCount(), opened + 3);
+  // The window can be shown again.
+  ASSERT_EQ(m_host.EnterGraphicsMode(), "");
+  EXPECT_EQ(m_host.PresentCount(), opened + 4);
+  m_host.LeaveGraphicsMode();
+}
+
+TEST_F(SdlHostTest, TicksMoveOnAndTimeOfDayIsLocal) {
+  const uint32_t first = m_host.GetTicks();
+  EXPECT_LT(first, kTicksPerDay);
+  m_host.WaitTickChange(first);
+  EXPECT_NE(m_host.GetTicks(), first);
+  const TimeOfDay now = m_host.GetTimeOfDay();
+  EXPECT_LT(now.hour, 24);
+  EXPECT_LT(now.minute, 60);
+}
+
+TEST_F(SdlHostTest, MouseThroughTheWindowMapping) {
+  ASSERT_EQ(m_host.EnterGraphicsMode(), "");
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 31;  // scale 3: screen pixel (10, 20)
+  motion.motion.y = 62;
+  Push(motion);
+  m_host.ReadKeyByte();
+  MouseState state = m_host.ReadMouse();
+  EXPECT_EQ(state.x, 20);  // the 640-unit scale
+  EXPECT_EQ(state.y, 20);
+  EXPECT_EQ(state.buttons, 0);
+
+  m_host.SetMousePosition(2 * 100, 50);
+  state = m_host.ReadMouse();
+  EXPECT_EQ(state.x, 200);
+  EXPECT_EQ(state.y, 50);
+  m_host.SetMousePosition(2000, 2000);
+  state = m_host.ReadMouse();
+  EXPECT_EQ(state.x, 638);
+  EXPECT_EQ(state.y, 199);
+}
+
+// A tap pressed and released between two samples is still seen, by both button tests of a poll.
+TEST_F(SdlHostTest, ShortClicksAreNotLost) {
+  ASSERT_EQ(m_host.EnterGraphicsMode(), "");
+  Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10));
+  Push(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 10, 10));
+  m_host.ReadKeyByte();
+  EXPECT_EQ(m_host.ReadMouse().buttons, 2);
+  EXPECT_EQ(m_host.ReadMouse().buttons, 2);
+  Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10));
+  m_host.ReadKeyByte();
+  const MouseState held = m_host.ReadMouse();
+  EXPECT_EQ(held.buttons & 1, 1);
+  EXPECT_EQ(held.x, 6);
+  EXPECT_EQ(held.y, 3);
+}
+
+TEST_F(SdlHostTest, CloseButtonGivesAltX) {
+  ASSERT_EQ(m_host.EnterGraphicsMode(), "");
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  Push(close);
+  EXPECT_EQ(m_host.ReadKeyByte(), 0);
+  EXPECT_EQ(m_host.ReadKeyByte(), 45);
+  EXPECT_EQ(m_host.ReadKeyByte(), -1);
+}
+
+TEST_F(SdlHostTest, TypedTextReachesTheKeyboardBuffer) {
+  ASSERT_EQ(m_host.EnterGraphicsMode(), "");
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "aЖ");
+  Push(text);
+  EXPECT_EQ(m_host.ReadKeyByte(), 'a');
+  EXPECT_EQ(m_host.ReadKeyByte(), 0x86);
+  EXPECT_EQ(m_host.ReadKeyByte(), -1);
+}
+
+// A held key repeats into the buffer only up to its limit, as the BIOS buffer did.
+TEST_F(SdlHostTest, KeyboardBufferIsBounded) {
+  ASSERT_EQ(m_host.EnterGraphicsMode(), "");
+  for (int i = 0; i < 100; ++i) {
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "z");
+    text.text.timestamp = static_cast<uint32_t>(i);
+    Push(text);
+  }
+  int bytes = 0;
+  while (m_host.ReadKeyByte() == 'z') ++bytes;
+  EXPECT_GE(bytes, 15);
+  EXPECT_LE(bytes, 32);
+}
+
+TEST(SdlHostNoDisplay, ReportsWhyAndGoesOn) {
+  const char* previous = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = previous != nullptr ? previous : "";
+  setenv("SDL_VIDEODRIVER", "no_such_video_driver", 1);
+  {
+    SdlHost host(SdlWindowOptions{});
+    std::array<uint8_t, kScreenBytes> screen{};
+    std::array<uint8_t, kDacBytes> dac{};
+    host.AttachScreen(screen.data(), dac.data());
+    const std::string reason = host.EnterGraphicsMode();
+    EXPECT_EQ(reason.rfind("No display: cannot open the picture window (SDL: ", 0), 0u) << reason;
+    EXPECT_EQ(reason.back(), ')');
+    // The program goes on in text mode: the other calls still answer.
+    EXPECT_EQ(host.ReadKeyByte(), -1);
+    EXPECT_LT(host.GetTicks(), kTicksPerDay);
+    host.ReadMouse();
+    host.LeaveGraphicsMode();
+    EXPECT_NE(host.EnterGraphicsMode(), "");
+  }
+  if (previous != nullptr) {
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_VIDEODRIVER");
+  }
+}
+
+}  // namespace
+}  // namespace px
