@@ -25,7 +25,10 @@ class KeyTranslator {
   void TextInput(std::string_view utf8, uint32_t timestamp, std::deque<uint8_t>& buffer);
 
  private:
+  // The next text input belongs to the last key press, which was already delivered as a key.
   bool m_swallow_text = false;
+  // That key press is still the latest one: later text with its time stamp is its text too.
+  bool m_swallow_press = false;
   uint32_t m_swallow_timestamp = 0;
 };
 
