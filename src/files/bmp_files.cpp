@@ -18,8 +18,6 @@ constexpr std::size_t kBmpHeaderBytes = 54;
 constexpr std::size_t kBmpColourTableBytes = 1024;
 constexpr uint32_t kBmpPixelDataOffset = kBmpHeaderBytes + kBmpColourTableBytes;
 constexpr uint32_t kBmpInfoHeaderBytes = 40;
-// The scaled read samples one stored row at a time into a buffer of this size.
-constexpr std::size_t kBmpRowBufferBytes = 1702;
 constexpr uint16_t kScaledWidth = 320;
 constexpr uint16_t kScaledHeight = 200;
 
@@ -84,7 +82,6 @@ std::optional<BmpLayout> PlanBmpRead(ByteReader& fields, int64_t file_size, std:
   layout.scaled = layout.image_size > static_cast<int64_t>(kMaxPicturePixels);
 
   if (layout.scaled) {
-    if (layout.row_length > static_cast<int64_t>(kBmpRowBufferBytes)) return std::nullopt;
     if (capacity < std::size_t{kScaledWidth} * kScaledHeight) return std::nullopt;
   } else if (static_cast<uint64_t>(layout.width * layout.rows) > capacity) {
     return std::nullopt;
@@ -114,10 +111,10 @@ void ReadDirectRows(File& file, const BmpLayout& layout, Picture& picture) {
 }
 
 // Larger bitmaps are sampled down to 320 x 200, nearest pixel: only the 200 sampled rows are
-// read, each into the row buffer.
+// read, each into a row buffer as long as a stored row (at most the padded 16-bit width), so
+// bitmaps wider than the classic 1702-byte buffer are read too.
 void ReadScaledRows(File& file, const BmpLayout& layout, Picture& picture) {
-  std::array<uint8_t, kBmpRowBufferBytes> row_buffer{};
-  const auto row = std::span(row_buffer).first(static_cast<std::size_t>(layout.row_length));
+  std::vector<uint8_t> row(static_cast<std::size_t>(layout.row_length), 0);
   const double x_step = static_cast<double>(layout.width) / kScaledWidth;
   const double y_step = static_cast<double>(layout.rows) / kScaledHeight;
   double source_row = 0.0;

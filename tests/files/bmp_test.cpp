@@ -349,8 +349,6 @@ TEST_F(BmpFiles, UnsafeBitmapsAreRefusedUntouched) {
       {"width beyond 16 bits", header(65536, 1), kFullPictureBytes},
       {"height beyond 16 bits", header(1, 65536), kFullPictureBytes},
       {"product wraps 32 bits", header(65536, 65536), kFullPictureBytes},
-      {"scaled rows longer than the row buffer", BuildBmp({.width = 1703, .height = 40}),
-       kFullPictureBytes},
       {"scaled read into a small buffer", BuildBmp({.width = 640, .height = 400}), 4 + 63999},
       {"direct read larger than the buffer", BuildBmp({.width = 10, .height = 3}), 4 + 29},
   };
@@ -363,15 +361,24 @@ TEST_F(BmpFiles, UnsafeBitmapsAreRefusedUntouched) {
   }
 }
 
-TEST_F(BmpFiles, ScaledRowsUpToTheRowBufferAreRead) {
-  // 1700 wide, padded to 1700: the longest rows the row buffer takes.
-  Palette palette{};
-  Picture picture = SentinelPicture();
-  const auto pixel = [](std::size_t x, std::size_t y) { return uint8_t(x ^ y); };
-  EXPECT_EQ(Load(BuildBmp({.width = 1700, .height = 200}, pixel), palette, picture), 0);
-  EXPECT_EQ(picture.width, 320);
-  for (std::size_t x = 0; x < 320; ++x) {
-    ASSERT_EQ(picture.pixels[x], pixel(static_cast<std::size_t>(x * (1700.0 / 320)), 0)) << x;
+TEST_F(BmpFiles, ScaledReadOfRowsWiderThanTheClassicRowBuffer) {
+  // 1700 fits the classic 1702-byte row buffer; 1703 (stored as 1704) and 5000 do not, and are
+  // read all the same.
+  for (const int32_t width : {1700, 1703, 5000}) {
+    Palette palette{};
+    Picture picture = SentinelPicture();
+    const auto pixel = [](std::size_t x, std::size_t y) { return uint8_t(x ^ (y * 3)); };
+    EXPECT_EQ(Load(BuildBmp({.width = width, .height = 200}, pixel), palette, picture), 0);
+    EXPECT_EQ(palette, PaletteOfTestTable());
+    EXPECT_EQ(picture.width, 320);
+    EXPECT_EQ(picture.height, 200);
+    const double x_step = width / 320.0;
+    for (std::size_t y = 0; y < 200; ++y) {
+      for (std::size_t x = 0; x < 320; ++x) {
+        ASSERT_EQ(picture.pixels[y * 320 + x], pixel(static_cast<std::size_t>(x * x_step), y))
+            << width << ": " << x << "," << y;
+      }
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ class ReaderRobustness : public ::testing::Test {
                        : reader == Reader::kBlk ? "f.blk"
                                                 : "f.bmp";
     WriteBytes(m_dir.File(name), bytes);
-    Palette palette = PatternPalette();
-    Picture picture = SentinelPicture(record_bytes);
+    const Picture& sentinel = Sentinel(record_bytes);
+    Palette palette = m_palette;
+    Picture picture = sentinel;
     switch (reader) {
       case Reader::kVga:
         m_files.LoadVga(m_dir.File(name), palette, picture);
@@ -53,22 +55,32 @@ class ReaderRobustness : public ::testing::Test {
         break;
     }
     const uint16_t code = m_files.TakePictureFileError();
-    EXPECT_EQ(picture.pixels.size(), SentinelPicture(record_bytes).pixels.size());
+    EXPECT_EQ(picture.pixels.size(), sentinel.pixels.size());
     if (code == 0) {
       EXPECT_LE(std::size_t{picture.width} * picture.height, picture.pixels.size())
           << "size " << bytes.size();
       EXPECT_LE(std::size_t{picture.width} * picture.height, kMaxPicturePixels);
     } else {
       // Every refusal comes before anything is changed.
-      EXPECT_EQ(palette, PatternPalette()) << "code " << code << ", size " << bytes.size();
-      EXPECT_TRUE(picture.pixels == SentinelPicture(record_bytes).pixels) << code;
-      EXPECT_EQ(picture.width, SentinelPicture(record_bytes).width);
+      EXPECT_EQ(palette, m_palette) << "code " << code << ", size " << bytes.size();
+      EXPECT_TRUE(picture.pixels == sentinel.pixels) << code;
+      EXPECT_EQ(picture.width, sentinel.width);
+      EXPECT_EQ(picture.height, sentinel.height);
     }
     return code;
   }
 
+  // The sentinel picture of a buffer size, built once: the loops load thousands of files.
+  const Picture& Sentinel(std::size_t record_bytes) {
+    auto [it, added] = m_sentinels.try_emplace(record_bytes);
+    if (added) it->second = SentinelPicture(record_bytes);
+    return it->second;
+  }
+
   TempDir m_dir;
   PictureFiles m_files;
+  const Palette m_palette = PatternPalette();
+  std::map<std::size_t, Picture> m_sentinels;
 };
 
 std::vector<uint8_t> SavedFile(const std::string& path) {
@@ -173,15 +185,16 @@ TEST_F(ReaderRobustness, RandomBlkRecords) {
 
 TEST_F(ReaderRobustness, PalettesOfEveryLength) {
   PaletteFiles palettes;
+  const Palette before = PatternPalette();
   for (std::size_t length = 0; length <= 800; ++length) {
     std::vector<uint8_t> bytes(length);
     for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<uint8_t>(i * 3);
     WriteBytes(m_dir.File("f.pal"), bytes);
-    Palette palette = PatternPalette();
+    Palette palette = before;
     palettes.LoadPal(m_dir.File("f.pal"), palette);
     EXPECT_EQ(palettes.TakePaletteFileError(), 0);
     for (std::size_t i = 0; i < palette.size(); ++i) {
-      ASSERT_EQ(palette[i], i < length ? bytes[i] : PatternPalette()[i]) << length << " " << i;
+      ASSERT_EQ(palette[i], i < length ? bytes[i] : before[i]) << length << " " << i;
     }
   }
 }
