@@ -41,8 +41,8 @@ inline constexpr std::string_view kViewconTooManyPixels =
 // The resize draws on the 320 x 200 screen, so each side must fit it as well.
 inline constexpr std::string_view kViewconOutsideScreen =
     "Error: Image resolution must be from 1x1 to 320x200";
-// Followed by the host's reason (no display, ...).
-inline constexpr std::string_view kViewconCannotShow = "Error: Cannot show the picture: ";
+// Followed by the host's one-line reason why the picture cannot be shown (no display, ...).
+inline constexpr std::string_view kViewconCannotShow = "Error: ";
 // Followed by the output name and kViewconCreateEnd.
 inline constexpr std::string_view kViewconCreate = "Create ";
 inline constexpr std::string_view kViewconCreateEnd = " file";

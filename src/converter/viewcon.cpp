@@ -1,0 +1,267 @@
+#include "converter/viewcon.h"
+
+#include <new>
+
+#include "converter/file_names.h"
+#include "converter/resize_key.h"
+#include "converter/viewcon_texts.h"
+#include "files/file_services.h"
+#include "screen/key_codes.h"
+#include "screen/keyboard.h"
+#include "screen/primitives.h"
+#include "screen/stretch_put.h"
+
+namespace px {
+
+namespace {
+
+// Program path, file name or pattern, format key, two resize keys.
+constexpr std::size_t kFormatKeyIndex = 2;
+constexpr std::size_t kFirstResizeKeyIndex = 3;
+constexpr std::size_t kSecondResizeKeyIndex = 4;
+
+constexpr int32_t kMaxTargetPixels = 64000;
+
+// 32-bit products wrap as the 32-bit arithmetic they stand for did.
+int32_t Multiply32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+}  // namespace
+
+Viewcon::Viewcon(Host& host) : m_host(host) {}
+
+Viewcon::~Viewcon() = default;
+
+int Viewcon::Run(const std::vector<std::string>& args) {
+  m_args = args;
+  if (m_args.size() < 2) {
+    WriteBanner();
+    WriteUsage();
+    return 0;
+  }
+  if (!AllocateBuffers()) {
+    WriteBanner();
+    m_host.WriteLine(kViewconNotEnoughMemory);
+    return 0;
+  }
+  m_program_dir = DirectoryPart(m_args[0]);
+  const std::string& first = m_args[1];
+  m_input_kind = InputKind(first);
+  if (!IsPattern(first)) {
+    ProcessFile(first, first);
+  } else {
+    // The pattern is searched beside the program; each file is opened, and its output written,
+    // where it was found.
+    const std::string search = m_program_dir + first;
+    const std::string directory = DirectoryPart(search);
+    for (const std::string& found : FindFiles(search)) ProcessFile(directory + found, found);
+  }
+  m_picture.reset();
+  m_palette.reset();
+  return 0;
+}
+
+bool Viewcon::AllocateBuffers() {
+  // Allocation failure is the one condition the memory message reports; it is caught here and
+  // turned into that result.
+  try {
+    m_picture = std::make_unique<Picture>(MakePicture(kFullPictureBytes));
+    m_palette = std::make_unique<Palette>();
+  } catch (const std::bad_alloc&) {
+    m_picture.reset();
+    m_palette.reset();
+    return false;
+  }
+  return true;
+}
+
+void Viewcon::ProcessFile(const std::string& name, const std::string& shown_name) {
+  m_resize = false;
+  switch (m_input_kind) {
+    case kKindVga:
+      m_files.LoadVga(name, *m_palette, *m_picture);
+      break;
+    case kKindBlk:
+      m_files.LoadBlk(name, *m_palette, *m_picture);
+      break;
+    case kKindBmp:
+      m_files.LoadBmp(name, *m_palette, *m_picture);
+      break;
+    default:
+      WriteBanner();
+      WriteUsage();
+      return;
+  }
+  if (m_args.size() == 2) {
+    ViewPicture();
+  } else {
+    ConvertPicture(name, shown_name);
+  }
+}
+
+void Viewcon::ViewPicture() {
+  const uint16_t code = m_files.TakePictureFileError();
+  if (code != 0) {
+    ReportLoadFailure(code);
+    return;
+  }
+  if (!m_view_vga) m_view_vga = std::make_unique<Vga>(&m_host);
+  Vga& vga = *m_view_vga;
+  const std::string reason = SetGraphicsMode(vga);
+  if (!reason.empty()) {
+    SetTextMode(vga);
+    WriteBanner();
+    m_host.WriteLine(std::string(kViewconCannotShow) + reason);
+    return;
+  }
+  SetDacPalette(vga, *m_palette);
+  // A picture larger than the screen shows its top-left 320 x 200 part.
+  PutImage(vga, 0, 0, *m_picture);
+  WaitForEnter();
+  SetTextMode(vga);
+  WriteBanner();
+  m_host.WriteLine(kViewconThanks);
+}
+
+void Viewcon::WaitForEnter() {
+  Keyboard keyboard(m_host);
+  for (;;) {
+    // The host's polls wait about a millisecond when nothing is waiting, so this does not spin.
+    const uint16_t key = keyboard.PollKey();
+    if (key == KeyEnter || key == KeyAltX) return;
+    if (m_host.PollConsoleLine()) return;
+  }
+}
+
+void Viewcon::ConvertPicture(const std::string& name, const std::string& shown_name) {
+  // A picture that failed to load leaves the buffers stale: it is reported and not written.
+  const uint16_t load_code = m_files.TakePictureFileError();
+  if (load_code != 0) {
+    ReportLoadFailure(load_code);
+    return;
+  }
+  m_loaded_width = m_picture->width;
+  m_loaded_height = m_picture->height;
+  m_target_width = m_loaded_width;
+  m_target_height = m_loaded_height;
+  if (m_args.size() > kFirstResizeKeyIndex) ParseResizeKey(m_args[kFirstResizeKeyIndex]);
+  if (m_args.size() > kSecondResizeKeyIndex) ParseResizeKey(m_args[kSecondResizeKeyIndex]);
+  if (m_resize && ResizeOnScreen()) return;
+
+  WriteBanner();
+  const std::string& key = m_args[kFormatKeyIndex];
+  uint16_t output_kind = kKindNone;
+  if (key == "-v") {
+    output_kind = kKindVga;
+  } else if (key == "-b") {
+    output_kind = kKindBlk;
+  } else if (key == "-w") {
+    output_kind = kKindBmp;
+  } else {
+    m_host.WriteLine(std::string(kViewconInvalidKey) + key);
+    WriteUsage();
+    return;
+  }
+  const std::string output_name = OutputName(name, output_kind);
+  m_host.WriteLine(std::string(kViewconCreate) + OutputName(shown_name, output_kind) +
+                   std::string(kViewconCreateEnd));
+  switch (output_kind) {
+    case kKindVga:
+      m_files.SaveVga(output_name, *m_palette, *m_picture);
+      break;
+    case kKindBlk:
+      m_files.SaveBlk(output_name, *m_palette, *m_picture);
+      break;
+    default:
+      m_files.SaveBmp(output_name, *m_palette, *m_picture);
+      break;
+  }
+  const uint16_t save_code = m_files.TakePictureFileError();
+  WriteBanner();
+  if (save_code != 0) {
+    m_host.WriteLine(PictureFileErrorText(save_code));
+  } else {
+    m_host.WriteLine(kViewconThanks);
+  }
+}
+
+void Viewcon::ParseResizeKey(const std::string& key) {
+  const ResizeKey resize_key = ClassifyResizeKey(key);
+  if (resize_key.kind == ResizeKeyKind::kNone) return;
+  const std::optional<int32_t> number = ParseResizeNumber(resize_key.value_text);
+  // The target is stored at once, so an invalid number leaves it at 0.
+  const int32_t value = number.value_or(0);
+  switch (resize_key.kind) {
+    case ResizeKeyKind::kWidth:
+      m_target_width = value;
+      break;
+    case ResizeKeyKind::kWidthTimes:
+      m_target_width = Multiply32(m_loaded_width, value);
+      break;
+    case ResizeKeyKind::kHeight:
+      m_target_height = value;
+      break;
+    case ResizeKeyKind::kHeightTimes:
+      m_target_height = Multiply32(m_loaded_height, value);
+      break;
+    case ResizeKeyKind::kNone:
+      break;
+  }
+  if (!number) {
+    m_host.WriteLine(std::string(kViewconInvalidValue) + key);
+    WriteUsage();
+    return;
+  }
+  m_resize = true;
+}
+
+bool Viewcon::ResizeOnScreen() {
+  if (Multiply32(m_target_width, m_target_height) > kMaxTargetPixels) {
+    m_host.WriteLine(kViewconTooManyPixels);
+    WriteUsage();
+    return true;
+  }
+  // Zero or negative sides pass the product test, and a side longer than the screen cannot be
+  // drawn on it.
+  if (m_target_width < 1 || m_target_width > kScreenWidth || m_target_height < 1 ||
+      m_target_height > kScreenHeight) {
+    m_host.WriteLine(kViewconOutsideScreen);
+    WriteUsage();
+    return true;
+  }
+  if (!m_resize_vga) m_resize_vga = std::make_unique<Vga>(nullptr);
+  Vga& vga = *m_resize_vga;
+  SetGraphicsMode(vga);
+  SetDacPalette(vga, *m_palette);
+  const auto width = static_cast<int16_t>(m_target_width);
+  const auto height = static_cast<int16_t>(m_target_height);
+  StretchPut(vga, 0, 0, width, height, *m_picture);
+  GetImage(vga, 0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1),
+           *m_picture);
+  SetTextMode(vga);
+  return false;
+}
+
+void Viewcon::WriteBanner() {
+  m_host.WriteLine("");
+  m_host.WriteLine(kViewconBanner);
+}
+
+void Viewcon::WriteUsage() {
+  for (std::string_view line : kViewconUsage) m_host.WriteLine(line);
+}
+
+void Viewcon::ReportLoadFailure(uint16_t code) {
+  WriteBanner();
+  m_host.WriteLine(PictureFileErrorText(code));
+  m_host.WriteLine("");
+  WriteUsage();
+}
+
+int RunViewcon(Host& host, const std::vector<std::string>& args) {
+  Viewcon viewcon(host);
+  return viewcon.Run(args);
+}
+
+}  // namespace px

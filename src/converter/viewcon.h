@@ -1,0 +1,68 @@
+#pragma once
+// Viewcon, the command-line viewer and converter of VGA, BLK and BMP pictures.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/picture.h"
+#include "files/picture_files.h"
+#include "host/host.h"
+#include "screen/vga.h"
+
+namespace px {
+
+class Viewcon {
+ public:
+  explicit Viewcon(Host& host);
+  ~Viewcon();
+  Viewcon(const Viewcon&) = delete;
+  Viewcon& operator=(const Viewcon&) = delete;
+
+  // The whole program: args[0] is the program's path as invoked, then the arguments. Returns the
+  // exit code, 0 on every path.
+  int Run(const std::vector<std::string>& args);
+
+ private:
+  // `name` is where the file is opened and its output written; `shown_name` is the name the
+  // console lines use (the bare name of a file found by a pattern).
+  void ProcessFile(const std::string& name, const std::string& shown_name);
+  void ViewPicture();
+  void ConvertPicture(const std::string& name, const std::string& shown_name);
+  void ParseResizeKey(const std::string& key);
+  // Returns true when the target size is refused (its message and the usage text are written).
+  bool ResizeOnScreen();
+  // Shows the picture until Enter, a line on standard input or the window's close button.
+  void WaitForEnter();
+
+  bool AllocateBuffers();
+  void WriteBanner();
+  void WriteUsage();
+  // Banner, the code's text, an empty line and the usage text.
+  void ReportLoadFailure(uint16_t code);
+
+  Host& m_host;
+  PictureFiles m_files;
+  std::unique_ptr<Picture> m_picture;
+  std::unique_ptr<Palette> m_palette;
+  // The screen attached to the host for viewing, made on first use and kept to the end, so the
+  // host never holds a pointer into freed memory.
+  std::unique_ptr<Vga> m_view_vga;
+  // A screen without a host: the resize draws there and reads back, with no display needed.
+  std::unique_ptr<Vga> m_resize_vga;
+
+  std::vector<std::string> m_args;
+  std::string m_program_dir;
+  uint16_t m_input_kind = 0;
+  uint16_t m_loaded_width = 0;
+  uint16_t m_loaded_height = 0;
+  int32_t m_target_width = 0;
+  int32_t m_target_height = 0;
+  bool m_resize = false;
+};
+
+// Runs Viewcon on `host` with the command line `args` (args[0] the program's path).
+int RunViewcon(Host& host, const std::vector<std::string>& args);
+
+}  // namespace px

@@ -1,0 +1,430 @@
+// Viewcon run as a process, its whole standard output compared byte for byte.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "converter/viewcon_fixtures.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace px::test {
+namespace {
+
+const char kBanner[] = "\n Viewcon ver. 5.0 for view and convert image files\n";
+
+const char kUsage[] =
+    "Please use this program following manner...\n"
+    "Usage: Viewcon.exe [filename] [key key key]\n"
+    "Example1: Viewcon.exe girl256.bmp\n"
+    "Example2: Viewcon.exe girl256.bmp -v\n"
+    "Example3: Viewcon.exe girl256.bmp -v -ax2 -ay2\n"
+    "Example4: Viewcon.exe girl256.bmp -v -x320 -y200\n"
+    "Example5: Viewcon.exe s*.bmp -v\n"
+    "Example5: Viewcon.exe *.bmp -v\n"
+    "filenames:\n"
+    " *.vga , *.blk , *.bmp, with 256 colour of palette only\n"
+    "keys:\n"
+    " no key - for view image file to 320x200 256 colour VGA mode\n"
+    " -v  - for convert any file to *.vga format\n"
+    " -b  - for convert any file to *.blk format\n"
+    " -w  - for convert any file to *.bmp Windows format\n"
+    " -x???  - for resize to horizontal ??? resolution and convert any file\n"
+    " -y???  - for resize to vertical ??? resolution and convert any file\n"
+    " -ax???  - for resize to horizontal *??? resolution and convert any file\n"
+    " -ay???  - for resize to vertical *??? resolution and convert any file\n";
+
+const char kThanks[] = "Thank for your co-operation!\n";
+// The SDL host's reason follows the prefix; SDL's own words end it.
+const char kCannotShow[] = "Error: No display: cannot open the picture window (SDL: ";
+
+std::string Banner() {
+  return kBanner;
+}
+std::string Usage() {
+  return kUsage;
+}
+
+std::string Converted(const std::string& output_name) {
+  return Banner() + "Create " + output_name + " file\n" + Banner() + kThanks;
+}
+
+std::string LoadFailure(const std::string& text) {
+  return Banner() + text + "\n\n" + Usage();
+}
+
+struct Outcome {
+  std::string out;
+  std::string err;
+  int exit_code = -1;
+};
+
+// How a run sees the display. Every run has DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER taken
+// away, so that no window ever opens, whatever the machine the tests run on.
+enum class Display {
+  kNone,         // nothing more: SDL looks for a display by itself, as on a server
+  kX11NotThere,  // SDL_VIDEODRIVER=x11 with no X server to reach
+};
+
+std::vector<std::string> Environment(Display display) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+        entry.rfind("SDL_VIDEODRIVER=", 0) == 0) {
+      continue;
+    }
+    env.push_back(entry);
+  }
+  if (display == Display::kX11NotThere) env.emplace_back("SDL_VIDEODRIVER=x11");
+  return env;
+}
+
+struct RunOptions {
+  std::string executable = VIEWCON_PATH;
+  // argv[0] as a shell passes it: "viewcon" when the program is found on PATH.
+  std::string argv0 = "viewcon";
+  Display display = Display::kNone;
+  // A run still going after this long (waiting for Enter in a window after all) is killed and
+  // fails the test.
+  int timeout_seconds = 60;
+};
+
+// Runs the viewcon binary in `cwd` with standard input closed (/dev/null).
+Outcome RunProcess(const std::filesystem::path& cwd, const std::vector<std::string>& args,
+                   const RunOptions& options = {}) {
+  const std::string& executable = options.executable;
+  const std::string& argv0 = options.argv0;
+  std::vector<std::string> arg_strings = {argv0};
+  arg_strings.insert(arg_strings.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : arg_strings) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_strings = Environment(options.display);
+  std::vector<char*> envp;
+  for (std::string& e : env_strings) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  int out_pipe[2];
+  int err_pipe[2];
+  Outcome outcome;
+  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return outcome;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null_in = open("/dev/null", O_RDONLY);
+    if (null_in < 0 || dup2(null_in, 0) < 0 || dup2(out_pipe[1], 1) < 0 ||
+        dup2(err_pipe[1], 2) < 0 || chdir(cwd.c_str()) != 0) {
+      _exit(127);
+    }
+    close(out_pipe[0]);
+    close(err_pipe[0]);
+    execve(executable.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
+  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+  std::string* sinks[2] = {&outcome.out, &outcome.err};
+  int open_fds = 2;
+  bool killed = false;
+  while (open_fds > 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      kill(pid, SIGKILL);
+      killed = true;
+      break;
+    }
+    const int ready = poll(fds, 2, static_cast<int>(left.count()));
+    if (ready < 0 && errno != EINTR) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      char buffer[4096];
+      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[i]->append(buffer, static_cast<std::size_t>(n));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_fds;
+      }
+    }
+  }
+  for (pollfd& fd : fds) {
+    if (fd.fd >= 0) close(fd.fd);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!killed && WIFEXITED(status)) outcome.exit_code = WEXITSTATUS(status);
+  return outcome;
+}
+
+std::vector<std::string> DirectoryNames(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The output of a pattern run split into the blocks of its files, each ending with `last_line`,
+// sorted: the directory gives the files in no fixed order.
+std::vector<std::string> SortedBlocks(const std::string& out, const std::string& last_line) {
+  std::vector<std::string> blocks;
+  std::size_t start = 0;
+  while (start < out.size()) {
+    const std::size_t at = out.find(last_line, start);
+    const std::size_t end = at == std::string::npos ? out.size() : at + last_line.size();
+    blocks.push_back(out.substr(start, end - start));
+    start = end;
+  }
+  std::sort(blocks.begin(), blocks.end());
+  return blocks;
+}
+
+class ViewconE2eTest : public ::testing::Test {
+ protected:
+  Outcome Run(const std::vector<std::string>& args, const RunOptions& options = {}) {
+    Outcome outcome = RunProcess(dir.Path(), args, options);
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+    return outcome;
+  }
+
+  std::string File(const std::string& name) const { return dir.File(name); }
+
+  void WriteFullBmp(const std::string& name, int seed = 0) {
+    WriteBytes(File(name), BmpBytes(320, 200, TestPalette(seed), TestPixels(320, 200, seed)));
+  }
+
+  TempDir dir;
+};
+
+TEST_F(ViewconE2eTest, WithoutArgumentsWritesTheBannerAndTheUsageText) {
+  EXPECT_EQ(Run({}).out, Banner() + Usage());
+}
+
+TEST_F(ViewconE2eTest, ConvertsABitmapToVga) {
+  WriteFullBmp("girl256.bmp", 7);
+  EXPECT_EQ(Run({"girl256.bmp", "-v"}).out,
+            "\n Viewcon ver. 5.0 for view and convert image files\n"
+            "Create girl256.vga file\n"
+            "\n Viewcon ver. 5.0 for view and convert image files\n"
+            "Thank for your co-operation!\n");
+  EXPECT_EQ(ReadBytes(File("girl256.vga")), VgaBytes(TestPalette(7), TestPixels(320, 200, 7)));
+}
+
+TEST_F(ViewconE2eTest, ConvertsVgaToBlk) {
+  WriteBytes(File("a.vga"), VgaBytes(TestPalette(2), TestPixels(320, 200, 2)));
+  EXPECT_EQ(Run({"a.vga", "-b"}).out, Converted("a.blk"));
+  // The palette and the picture record: 40 01 C8 00 is 320 x 200.
+  EXPECT_EQ(ReadBytes(File("a.blk")), BlkBytes(320, 200, TestPalette(2), TestPixels(320, 200, 2)));
+}
+
+TEST_F(ViewconE2eTest, ConvertsBlkToBitmapAndBack) {
+  const Bytes blk = BlkBytes(10, 3, TestPalette(4), TestPixels(10, 3, 4));
+  WriteBytes(File("s.blk"), blk);
+  EXPECT_EQ(Run({"s.blk", "-w"}).out, Converted("s.bmp"));
+  EXPECT_EQ(ReadBytes(File("s.bmp")), BmpBytes(10, 3, TestPalette(4), TestPixels(10, 3, 4)));
+  std::filesystem::remove(File("s.blk"));
+  EXPECT_EQ(Run({"s.bmp", "-b"}).out, Converted("s.blk"));
+  EXPECT_EQ(ReadBytes(File("s.blk")), blk);
+}
+
+TEST_F(ViewconE2eTest, InputKindIsFoundInLowerCaseOnly) {
+  WriteFullBmp("GIRL.BMP");
+  EXPECT_EQ(Run({"GIRL.BMP"}).out, Banner() + Usage());
+  EXPECT_EQ(Run({"GIRL.BMP", "-v"}).out, Banner() + Usage());
+  EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"GIRL.BMP"});
+}
+
+TEST_F(ViewconE2eTest, InvalidFormatKeyWritesNothing) {
+  WriteFullBmp("a.bmp");
+  for (const char* key : {"-q", "-V", "-vga", "v", ""}) {
+    EXPECT_EQ(Run({"a.bmp", key}).out,
+              Banner() + "Error: Invalid key " + std::string(key) + "\n" + Usage());
+  }
+  EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"a.bmp"});
+}
+
+TEST_F(ViewconE2eTest, MissingFileIsReportedInViewAndConvertMode) {
+  EXPECT_EQ(Run({"missing.vga"}).out, LoadFailure("File not found"));
+  EXPECT_EQ(Run({"missing.bmp", "-v"}).out, LoadFailure("File not found"));
+  EXPECT_EQ(Run({"nodir/missing.blk", "-w"}).out, LoadFailure("Path not found"));
+  EXPECT_TRUE(DirectoryNames(dir.Path()).empty());
+}
+
+TEST_F(ViewconE2eTest, PatternConvertsEveryFileFound) {
+  WriteBytes(File("a.bmp"), BmpBytes(20, 10, TestPalette(1), TestPixels(20, 10, 1)));
+  WriteBytes(File("GIRL256.BMP"), BmpBytes(8, 8, TestPalette(2), TestPixels(8, 8, 2)));
+  WriteBytes(File("c.vga"), VgaBytes(TestPalette(), TestPixels(320, 200)));
+  const Outcome outcome = Run({"*.bmp", "-b"});
+  EXPECT_EQ(SortedBlocks(outcome.out, kThanks),
+            (std::vector<std::string>{Converted("GIRL256.blk"), Converted("a.blk")}));
+  EXPECT_EQ(ReadBytes(File("GIRL256.blk")), BlkBytes(8, 8, TestPalette(2), TestPixels(8, 8, 2)));
+  EXPECT_EQ(ReadBytes(File("a.blk")), BlkBytes(20, 10, TestPalette(1), TestPixels(20, 10, 1)));
+
+  // "s*.bmp" matches without regard to case, as the directory search always did.
+  WriteBytes(File("Sun.bmp"), BmpBytes(4, 4, TestPalette(3), TestPixels(4, 4, 3)));
+  EXPECT_EQ(Run({"s*.bmp", "-v"}).out, Converted("Sun.vga"));
+}
+
+TEST_F(ViewconE2eTest, PatternWithoutMatchWritesNothingAtAll) {
+  WriteFullBmp("a.bmp");
+  EXPECT_EQ(Run({"*.blk", "-v"}).out, "");
+  EXPECT_EQ(Run({"*.vga"}).out, "");
+  EXPECT_EQ(Run({"x*.bmp", "-w", "-x10"}).out, "");
+}
+
+TEST_F(ViewconE2eTest, PatternIsSearchedInTheProgramsDirectory) {
+  // The program started by a relative path: the pattern is searched, and the outputs written,
+  // in the directory the path names, not the current one.
+  std::filesystem::create_directory(dir.Path() / "bin");
+  std::filesystem::create_symlink(VIEWCON_PATH, dir.Path() / "bin" / "viewcon");
+  WriteBytes(File("bin/a.bmp"), BmpBytes(6, 6, TestPalette(1), TestPixels(6, 6, 1)));
+  WriteBytes(File("b.bmp"), BmpBytes(6, 6, TestPalette(1), TestPixels(6, 6, 1)));
+  const Outcome outcome = RunProcess(dir.Path(), {"*.bmp", "-v"},
+                                     {.executable = File("bin/viewcon"), .argv0 = "bin/viewcon"});
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_EQ(outcome.out, Converted("a.vga"));
+  EXPECT_TRUE(std::filesystem::exists(File("bin/a.vga")));
+  EXPECT_FALSE(std::filesystem::exists(File("a.vga")));
+  EXPECT_FALSE(std::filesystem::exists(File("b.vga")));
+}
+
+TEST_F(ViewconE2eTest, OutputIsWrittenBesideTheInput) {
+  std::filesystem::create_directories(dir.Path() / "my.pics");
+  WriteBytes(File("my.pics/a.b.bmp"), BmpBytes(4, 2, TestPalette(), TestPixels(4, 2)));
+  EXPECT_EQ(Run({"my.pics/a.b.bmp", "-b"}).out, Converted("my.pics/a.b.blk"));
+  EXPECT_EQ(ReadBytes(File("my.pics/a.b.blk")), BlkBytes(4, 2, TestPalette(), TestPixels(4, 2)));
+}
+
+TEST_F(ViewconE2eTest, FailedSaveIsReportedWithTheCodesText) {
+  WriteFullBmp("a.bmp");
+  // A directory stands where the output file should go: creating it fails even for root.
+  std::filesystem::create_directory(dir.Path() / "a.vga");
+  EXPECT_EQ(Run({"a.bmp", "-v"}).out,
+            Banner() + "Create a.vga file\n" + Banner() + "Access denied\n");
+}
+
+struct ResizeExample {
+  std::vector<std::string> args;
+  std::string out;
+  // The BLK or BMP written, or none.
+  const char* output;
+  uint32_t width;
+  uint32_t height;
+};
+
+TEST_F(ViewconE2eTest, ResizeExamples) {
+  const std::string too_many =
+      "Error: Image resolution must be lower 64000 pixels(320x200)\n" + Usage();
+  const std::string outside = "Error: Image resolution must be from 1x1 to 320x200\n" + Usage();
+  const ResizeExample examples[] = {
+      {{"a.bmp", "-b", "-x320", "-y200"}, Converted("a.blk"), "a.blk", 320, 200},
+      {{"a.bmp", "-b", "-x320", "-y201"}, too_many, nullptr, 0, 0},
+      {{"a.bmp", "-w", "-ax2"}, Converted("a.bmp"), "a.bmp", 320, 100},
+      {{"a.bmp", "-b", "-ax2", "-ay2"}, Converted("a.blk"), "a.blk", 320, 200},
+      {{"a.bmp", "-b", "-xabc"},
+       "Error: Invalid value in key -xabc\n" + Usage() + Converted("a.blk"),
+       "a.blk",
+       160,
+       100},
+      {{"a.bmp", "-b", "-z5"}, Converted("a.blk"), "a.blk", 160, 100},
+      {{"a.bmp", "-b", "-x$40"}, Converted("a.blk"), "a.blk", 64, 100},
+      {{"a.bmp", "-b", "-x160", "-y100"}, Converted("a.blk"), "a.blk", 160, 100},
+      {{"a.bmp", "-b", "-x80", "-y50"}, Converted("a.blk"), "a.blk", 80, 50},
+      {{"a.bmp", "-b", "-x0"}, outside, nullptr, 0, 0},
+      {{"a.bmp", "-b", "-y-1"}, outside, nullptr, 0, 0},
+      {{"a.bmp", "-b", "-x321", "-y1"}, outside, nullptr, 0, 0},
+      {{"a.bmp", "-b", "-x1", "-y201"}, outside, nullptr, 0, 0},
+      {{"a.bmp", "-b", "-x1", "-y1"}, Converted("a.blk"), "a.blk", 1, 1},
+  };
+  for (const ResizeExample& example : examples) {
+    SCOPED_TRACE(testing::PrintToString(example.args));
+    TempDir run_dir;
+    const Bytes original = BmpBytes(160, 100, TestPalette(5), TestPixels(160, 100, 5));
+    WriteBytes(run_dir.File("a.bmp"), original);
+    const Outcome outcome = RunProcess(run_dir.Path(), example.args);
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, example.out);
+    if (example.output == nullptr) {
+      EXPECT_EQ(DirectoryNames(run_dir.Path()), std::vector<std::string>{"a.bmp"});
+      EXPECT_EQ(ReadBytes(run_dir.File("a.bmp")), original);
+      continue;
+    }
+    const Bytes written = ReadBytes(run_dir.File(example.output));
+    ASSERT_GE(written.size(), 54u);
+    if (std::string(example.output).ends_with(".bmp")) {
+      EXPECT_EQ(GetLe32(written, 18), example.width);
+      EXPECT_EQ(GetLe32(written, 22), example.height);
+    } else {
+      const BlkPicture blk = ReadBlk(run_dir.File(example.output));
+      EXPECT_EQ(blk.width, example.width);
+      EXPECT_EQ(blk.height, example.height);
+      EXPECT_EQ(blk.pixels.size(), example.width * example.height);
+      EXPECT_EQ(blk.palette, TestPalette(5));
+    }
+  }
+}
+
+TEST_F(ViewconE2eTest, UnresizedConversionKeepsEveryPixel) {
+  // -xabc and -z5 leave the picture as it was loaded.
+  const Bytes pixels = TestPixels(160, 100, 5);
+  WriteBytes(File("a.bmp"), BmpBytes(160, 100, TestPalette(5), pixels));
+  Run({"a.bmp", "-b", "-z5"});
+  EXPECT_EQ(ReadBlk(File("a.blk")).pixels, pixels);
+}
+
+TEST_F(ViewconE2eTest, ViewWithoutADisplayNamesTheCause) {
+  WriteFullBmp("a.bmp");
+  const std::string out = Run({"a.bmp"}, {.display = Display::kX11NotThere}).out;
+  ASSERT_EQ(out.rfind(Banner() + kCannotShow, 0), 0u) << out;
+  // One line, naming SDL's cause after the host's words.
+  const std::string sdl_cause = out.substr(Banner().size() + std::strlen(kCannotShow));
+  EXPECT_EQ(sdl_cause.find('\n'), sdl_cause.size() - 1) << out;
+  EXPECT_TRUE(sdl_cause.ends_with(")\n")) << out;
+  EXPECT_GT(sdl_cause.size(), 2u) << out;
+}
+
+TEST_F(ViewconE2eTest, ViewOfAPatternWithoutADisplayGoesOnWithTheNextFile) {
+  WriteFullBmp("a.bmp");
+  WriteFullBmp("b.bmp");
+  WriteBytes(File("c.bmp"), {'B', 'M'});  // too short for a header
+  const std::string out = Run({"*.bmp"}, {.display = Display::kX11NotThere}).out;
+  // Two reports of the missing display and one of the unreadable file, in directory order.
+  std::size_t cannot_show = 0;
+  for (std::size_t at = out.find(kCannotShow); at != std::string::npos;
+       at = out.find(kCannotShow, at + 1)) {
+    ++cannot_show;
+  }
+  EXPECT_EQ(cannot_show, 2u) << out;
+  EXPECT_NE(out.find(Banner() + "Error\n\n" + Usage()), std::string::npos) << out;
+}
+
+TEST_F(ViewconE2eTest, ViewOnAMachineWithoutAnyDisplayReportsInsteadOfWaiting) {
+  // No display and no driver named: a window that nobody can see must not be waited on, since
+  // standard input at its end never brings the Enter.
+  WriteFullBmp("a.bmp");
+  const Outcome outcome = RunProcess(dir.Path(), {"a.bmp"}, {.timeout_seconds = 20});
+  EXPECT_EQ(outcome.exit_code, 0) << "still waiting after 20 s? " << outcome.err;
+  EXPECT_EQ(outcome.out.rfind(Banner() + "Error: No display", 0), 0u) << outcome.out;
+}
+
+}  // namespace
+}  // namespace px::test
