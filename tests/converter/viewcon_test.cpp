@@ -208,8 +208,7 @@ TEST_F(ViewconTest, ViewWithoutADisplayNamesTheCauseAndGoesOnWithTheNextFile) {
   host.SimulateNoDisplay("No display to open a window on");
   // The script is empty: a poll for a key would end the test with ScriptExhausted.
   EXPECT_EQ(Run({"*.bmp"}), 0);
-  const Lines once =
-      Join({Banner(), {"Error: No display to open a window on"}});
+  const Lines once = Join({Banner(), {"Error: No display to open a window on"}});
   EXPECT_EQ(host.ConsoleLines(), Join({once, once}));
   EXPECT_TRUE(host.shown.empty());
   EXPECT_FALSE(host.InGraphicsMode());
