@@ -10,6 +10,11 @@
 namespace px {
 namespace {
 
+// How long after a key press (in SDL's millisecond time stamps) its text may still arrive. SDL
+// sends both from the same desktop event, so they share the time stamp or at most cross into the
+// next millisecond; the next key a script types comes well over 10 ms later.
+constexpr uint32_t kPressTextWindowMs = 1;
+
 // One key's scan codes on a PC keyboard: alone (or with Shift), with Shift where it differs,
 // with Ctrl and with Alt; 0 where the BIOS gives nothing.
 struct ExtendedScans {
@@ -308,9 +313,14 @@ void KeyTranslator::KeyDown(const KeyDownEvent& event, std::deque<uint8_t>& buff
 
 void KeyTranslator::TextInput(std::string_view utf8, uint32_t timestamp,
                               std::deque<uint8_t>& buffer) {
+  // The text of a key press follows it at once. Text arriving later without a key press of its
+  // own (characters the desktop types through keys SDL cannot name, as xdotool does for
+  // Cyrillic) is a new character.
+  const bool close_to_press = timestamp - m_swallow_timestamp <= kPressTextWindowMs;
   if (m_swallow_text) {
     m_swallow_text = false;
-    return;
+    if (close_to_press) return;
+    m_swallow_press = false;
   }
   // More text of the same press (same time stamp, no key press between) is dropped as well.
   if (m_swallow_press && timestamp == m_swallow_timestamp) return;

@@ -213,6 +213,14 @@ const SequenceCase kSequenceCases[] = {
     SequenceCase{"LaterTextWithoutPress",
                  {Down{SDLK_x, SDL_SCANCODE_X, kAlt, 7}, Text{"x", 7}, Text{"y", 30}},
                  {301, 'y'}},
+    // Text typed later through a key SDL cannot name comes without a key press of its own.
+    SequenceCase{"TextWithoutPressAfterAKey",
+                 {Down{SDLK_TAB, SDL_SCANCODE_TAB, kShift, 100}, Text{"п", 400}, Text{"р", 480}},
+                 {256 + 15, 0xAF, 0xE0}},
+    SequenceCase{
+        "ScriptTypesRightAfterEnter",
+        {Down{SDLK_RETURN, SDL_SCANCODE_RETURN, 0, 1543}, Text{"Ё", 1561}, Text{"ж", 1569}},
+        {269, 0xF0, 0xA6}},
     SequenceCase{"EnterBetweenWords",
                  {Text{"да", 1}, Down{SDLK_RETURN, SDL_SCANCODE_RETURN, 0, 2},
                   Down{SDLK_n, SDL_SCANCODE_N, 0, 3}, Text{"n", 3}},
