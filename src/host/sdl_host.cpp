@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 
@@ -25,6 +26,8 @@ constexpr uint64_t kFrameIntervalNs = 16'666'667;
 // Events are fetched at most once a millisecond by the calls that do not wait, so that the
 // mouse tests of a busy loop stay cheap.
 constexpr uint64_t kPumpIntervalNs = 1'000'000;
+// The longest sleep of a tick wait between two looks at the window.
+constexpr uint64_t kTickWaitStepNs = 5'000'000;
 // The BIOS keyboard buffer held 15 keys; a key typed into a full buffer was lost. Keeping a
 // similar limit stops held keys from piling up while the program is busy.
 constexpr size_t kKeyBufferBytes = 32;
@@ -63,8 +66,7 @@ struct SdlHost::Impl {
 
   std::string OpenWindow();
   void CloseWindow();
-  // Fetches and handles the waiting events; waits up to `wait_ms` for the first one when the
-  // window is open (else sleeps that long when `wait_ms` is not 0).
+  // Sleeps `wait_ms` milliseconds (none for 0), then fetches and handles the waiting events.
   void Pump(int wait_ms);
   void PumpIfDue();
   void HandleEvent(const SDL_Event& event);
@@ -115,6 +117,16 @@ std::string SdlHost::Impl::OpenWindow() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // The click that brings the window to the front also counts as a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Left to itself SDL falls back to a video driver that draws nowhere when there is no
+    // desktop, and the program would wait for input from a window nobody sees. Unless the user
+    // names a driver, only drivers of a real display are tried; Wayland only when its display
+    // is set, since its library complains on standard error otherwise.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen == nullptr || *chosen == '\0') {
+      const char* wayland = std::getenv("WAYLAND_DISPLAY");
+      const bool has_wayland = wayland != nullptr && *wayland != '\0';
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, has_wayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
     video_ready = true;
   }
@@ -162,16 +174,19 @@ void SdlHost::Impl::CloseWindow() {
 }
 
 void SdlHost::Impl::Pump(int wait_ms) {
+  // A plain sleep, then one fetch: SDL's own waiting fetches from the desktop twice per wait,
+  // which doubles the cost of an idle poll, and an event that comes during the sleep is only a
+  // millisecond late.
+  if (wait_ms > 0) SleepNs(static_cast<uint64_t>(wait_ms) * 1'000'000);
   last_pump = SteadyNs();
-  if (!video_ready) {
-    if (wait_ms > 0) SleepNs(static_cast<uint64_t>(wait_ms) * 1'000'000);
-    return;
+  if (!video_ready) return;
+  // SDL_PollEvent would fetch from the desktop again for every event.
+  SDL_PumpEvents();
+  SDL_Event events[16];
+  int count = 0;
+  while ((count = SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
+    for (int i = 0; i < count; ++i) HandleEvent(events[i]);
   }
-  SDL_Event event;
-  if (wait_ms > 0) {
-    if (SDL_WaitEventTimeout(&event, wait_ms) != 0) HandleEvent(event);
-  }
-  while (SDL_PollEvent(&event) != 0) HandleEvent(event);
 }
 
 void SdlHost::Impl::PumpIfDue() {
@@ -377,7 +392,7 @@ void SdlHost::SetPointerVisible(bool visible) {
 int SdlHost::ReadKeyByte() {
   Impl& impl = *m_impl;
   impl.PresentIfChanged();
-  // Nothing waiting: wait up to a millisecond for an event, so that an idle loop sleeps.
+  // Nothing waiting: sleep a millisecond before looking again, so that an idle loop sleeps.
   impl.Pump(impl.keys.empty() ? 1 : 0);
   impl.PresentIfChanged();
   if (impl.keys.empty()) return -1;
@@ -400,12 +415,12 @@ void SdlHost::WaitTickChange(uint32_t last) {
     impl.PresentIfChanged();
     const uint64_t now = impl.clock.SinceMidnight();
     if (TickCountAt(now) != last) return;
-    // Sleep to the next tick boundary, waking for events (and frames) on the way.
+    // Sleep to the next tick boundary, in short steps while the window is open so that it keeps
+    // answering the desktop (exposure, resizing) and showing new frames.
     const uint64_t wait_ns = NanosecondsUntilNextTick(now);
     if (impl.graphics && impl.window != nullptr) {
-      const int wait_ms =
-          static_cast<int>(std::clamp<uint64_t>((wait_ns + 999'999) / 1'000'000, 1, 16));
-      impl.Pump(wait_ms);
+      SleepNs(std::min<uint64_t>(wait_ns, kTickWaitStepNs));
+      impl.Pump(0);
     } else {
       SleepNs(wait_ns);
     }
