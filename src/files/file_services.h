@@ -42,7 +42,7 @@ class File {
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;
 
-  // Both return 0 or the error number of the failed open.
+  // Both return 0 or the error number of the failed open; a directory is refused with 5.
   uint16_t OpenRead(const std::string& name);
   uint16_t Create(const std::string& name);
 
@@ -106,7 +106,8 @@ class TextFileWriter {
 std::vector<std::string> FindFiles(std::string_view pattern);
 
 // True when `name` matches the DOS wildcard `pattern` ("*" any run, "?" one character),
-// ignoring case.
+// ignoring the case of ASCII letters. As on DOS, a pattern ending in ".*" also matches a name
+// without any extension, so "*.*" matches every name.
 bool WildcardMatch(std::string_view pattern, std::string_view name);
 
 }  // namespace px
