@@ -238,6 +238,12 @@ void SdlHost::Impl::HandleEvent(const SDL_Event& event) {
           break;
       }
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The window's contents were lost; every frame fills the whole texture again.
+      shown_valid = false;
+      next_present_check = 0;
+      break;
     case SDL_MOUSEMOTION:
       MovePointer(event.motion.x, event.motion.y);
       break;
@@ -282,7 +288,10 @@ void SdlHost::Impl::PresentIfChanged() {
   const uint64_t now = SteadyNs();
   if (now < next_present_check) return;
   next_present_check = now + kFrameIntervalNs;
-  if (screen == nullptr || dac == nullptr) return;
+  if (screen == nullptr || dac == nullptr) {
+    if (!shown_valid) Present();
+    return;
+  }
   const bool changed =
       !shown_valid || std::memcmp(shown_screen.data(), screen, kScreenBytes) != 0 ||
       std::memcmp(shown_dac.data(), dac, kDacBytes) != 0 || !SamePointer(shown_pointer, pointer);
@@ -290,7 +299,15 @@ void SdlHost::Impl::PresentIfChanged() {
 }
 
 void SdlHost::Impl::Present() {
-  if (!graphics || window == nullptr || screen == nullptr || dac == nullptr) return;
+  if (!graphics || window == nullptr) return;
+  if (screen == nullptr || dac == nullptr) {
+    // Nothing attached yet: a black window rather than whatever the desktop left in it.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    shown_valid = true;
+    return;
+  }
   std::memcpy(shown_screen.data(), screen, kScreenBytes);
   std::memcpy(shown_dac.data(), dac, kDacBytes);
   shown_pointer = pointer;
