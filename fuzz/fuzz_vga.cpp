@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -14,14 +15,24 @@
 
 namespace {
 
-// One directory per fuzzing process; the readers find the format by the name's extension.
-const std::string& WorkDir() {
-  static const std::string dir = [] {
+// One directory per fuzzing process; the readers find the format by the name's extension. It is
+// removed when the process ends.
+struct WorkDirectory {
+  WorkDirectory() {
     std::string templ = "/tmp/pixtor-fuzz-vga-XXXXXX";
     if (mkdtemp(templ.data()) == nullptr) std::abort();
-    return templ;
-  }();
-  return dir;
+    path = templ;
+  }
+  ~WorkDirectory() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::string path;
+};
+
+const std::string& WorkDir() {
+  static const WorkDirectory dir;
+  return dir.path;
 }
 
 void WriteInput(const std::string& name, const uint8_t* data, std::size_t size) {
