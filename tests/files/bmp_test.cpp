@@ -12,7 +12,7 @@
 namespace px {
 namespace {
 
-using test::BmpSpec;
+using test::BmpFixture;
 using test::BuildBmp;
 using test::PaletteOfTestTable;
 using test::PatternPalette;

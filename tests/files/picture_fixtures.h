@@ -59,7 +59,7 @@ inline void PutU32(std::vector<uint8_t>& bytes, std::size_t offset, uint32_t val
 
 // The parts of a BMP file a test may vary. Rows are given top-down without padding; the builder
 // stores them bottom-up (or top-down for a negative height), each padded to `row_length`.
-struct BmpSpec {
+struct BmpFixture {
   int32_t width = 0;
   int32_t height = 0;
   uint16_t bits_per_pixel = 8;
@@ -81,45 +81,46 @@ inline uint8_t TableByte(std::size_t i, std::size_t component) {
   return static_cast<uint8_t>(((i * 5 + component * 11) % 64) * 4 + component);
 }
 
-// Builds the BMP file of `spec` with pixel (x, y) = `pixel(x, y)` of the picture (top row y = 0).
+// Builds the BMP file of `fixture` with pixel (x, y) = `pixel(x, y)` of the picture (top row y =
+// 0).
 template <typename PixelFn>
-std::vector<uint8_t> BuildBmp(const BmpSpec& spec, PixelFn pixel) {
-  const std::size_t width = static_cast<std::size_t>(spec.width < 0 ? 0 : spec.width);
-  const std::size_t rows =
-      static_cast<std::size_t>(spec.height < 0 ? -int64_t{spec.height} : int64_t{spec.height});
-  const std::size_t row_length = spec.row_length != 0 ? spec.row_length : (width + 3) / 4 * 4;
-  const std::size_t table_offset = 14 + spec.info_header_bytes;
-  const std::size_t data_offset = table_offset + 4 * spec.table_entries;
-  std::vector<uint8_t> bytes(data_offset + row_length * rows + spec.trailing_bytes, 0);
-  bytes[0] = spec.signature0;
-  bytes[1] = spec.signature1;
+std::vector<uint8_t> BuildBmp(const BmpFixture& fixture, PixelFn pixel) {
+  const std::size_t width = static_cast<std::size_t>(fixture.width < 0 ? 0 : fixture.width);
+  const std::size_t rows = static_cast<std::size_t>(fixture.height < 0 ? -int64_t{fixture.height}
+                                                                       : int64_t{fixture.height});
+  const std::size_t row_length = fixture.row_length != 0 ? fixture.row_length : (width + 3) / 4 * 4;
+  const std::size_t table_offset = 14 + fixture.info_header_bytes;
+  const std::size_t data_offset = table_offset + 4 * fixture.table_entries;
+  std::vector<uint8_t> bytes(data_offset + row_length * rows + fixture.trailing_bytes, 0);
+  bytes[0] = fixture.signature0;
+  bytes[1] = fixture.signature1;
   PutU32(bytes, 2, static_cast<uint32_t>(bytes.size()));
   PutU32(bytes, 10, static_cast<uint32_t>(data_offset));
-  PutU32(bytes, 14, spec.info_header_bytes);
-  PutU32(bytes, 18, static_cast<uint32_t>(spec.width));
-  PutU32(bytes, 22, static_cast<uint32_t>(spec.height));
+  PutU32(bytes, 14, fixture.info_header_bytes);
+  PutU32(bytes, 18, static_cast<uint32_t>(fixture.width));
+  PutU32(bytes, 22, static_cast<uint32_t>(fixture.height));
   PutU16(bytes, 26, 1);
-  PutU16(bytes, 28, spec.bits_per_pixel);
-  PutU32(bytes, 30, spec.compression);
+  PutU16(bytes, 28, fixture.bits_per_pixel);
+  PutU32(bytes, 30, fixture.compression);
   PutU32(bytes, 34, static_cast<uint32_t>(row_length * rows));
-  if (spec.table_entries != 256) PutU32(bytes, 46, static_cast<uint32_t>(spec.table_entries));
-  for (std::size_t i = 0; i < spec.table_entries; ++i) {
+  if (fixture.table_entries != 256) PutU32(bytes, 46, static_cast<uint32_t>(fixture.table_entries));
+  for (std::size_t i = 0; i < fixture.table_entries; ++i) {
     for (std::size_t c = 0; c < 4; ++c) bytes[table_offset + 4 * i + c] = TableByte(i, c);
   }
   for (std::size_t s = 0; s < rows; ++s) {
-    const std::size_t y = spec.height < 0 ? s : rows - 1 - s;
+    const std::size_t y = fixture.height < 0 ? s : rows - 1 - s;
     for (std::size_t x = 0; x < width && x < row_length; ++x) {
       bytes[data_offset + s * row_length + x] = pixel(x, y);
     }
   }
-  for (std::size_t i = 0; i < spec.trailing_bytes; ++i) {
+  for (std::size_t i = 0; i < fixture.trailing_bytes; ++i) {
     bytes[data_offset + row_length * rows + i] = static_cast<uint8_t>(0xC3 + i);
   }
   return bytes;
 }
 
-inline std::vector<uint8_t> BuildBmp(const BmpSpec& spec) {
-  return BuildBmp(spec, PatternPixel);
+inline std::vector<uint8_t> BuildBmp(const BmpFixture& fixture) {
+  return BuildBmp(fixture, PatternPixel);
 }
 
 // The palette a test BMP's colour table gives (each 8-bit value shifted right by 2).

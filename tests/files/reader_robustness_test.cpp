@@ -19,7 +19,7 @@
 namespace px {
 namespace {
 
-using test::BmpSpec;
+using test::BmpFixture;
 using test::BuildBmp;
 using test::PatternPalette;
 using test::PatternPicture;
