@@ -2,52 +2,19 @@
 // one; whatever loads must fit its buffer, and SaveBmp and LoadBmp must give it back unchanged
 // when its padded rows still take the direct read.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "files/picture.h"
 #include "files/picture_files.h"
-
-namespace {
-
-// One directory per fuzzing process; the readers find the format by the name's extension. It is
-// removed when the process ends.
-struct WorkDirectory {
-  WorkDirectory() {
-    std::string templ = "/tmp/pixtor-fuzz-bmp-XXXXXX";
-    if (mkdtemp(templ.data()) == nullptr) std::abort();
-    path = templ;
-  }
-  ~WorkDirectory() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string path;
-};
-
-const std::string& WorkDir() {
-  static const WorkDirectory dir;
-  return dir.path;
-}
-
-void WriteInput(const std::string& name, const uint8_t* data, std::size_t size) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
-}  // namespace
+#include "fuzz/fuzz_work_dir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  const std::string input = WorkDir() + "/input.bmp";
-  const std::string copy = WorkDir() + "/copy.bmp";
-  WriteInput(input, data, size);
+  const std::string input = px::fuzz::WriteInput("input.bmp", data, size);
+  const std::string copy = px::fuzz::WorkDir() + "/copy.bmp";
   px::PictureFiles files;
   for (const std::size_t record_bytes :
        {px::kFullPictureBytes, std::size_t{4 + 64000}, std::size_t{4 + 1000}}) {

@@ -1,50 +1,17 @@
 // LoadVga of arbitrary bytes into a full-size picture, one of exactly 64000 pixels (the least a
 // whole screen needs) and one a byte short of it, which must be refused untouched.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "files/picture.h"
 #include "files/picture_files.h"
-
-namespace {
-
-// One directory per fuzzing process; the readers find the format by the name's extension. It is
-// removed when the process ends.
-struct WorkDirectory {
-  WorkDirectory() {
-    std::string templ = "/tmp/pixtor-fuzz-vga-XXXXXX";
-    if (mkdtemp(templ.data()) == nullptr) std::abort();
-    path = templ;
-  }
-  ~WorkDirectory() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string path;
-};
-
-const std::string& WorkDir() {
-  static const WorkDirectory dir;
-  return dir.path;
-}
-
-void WriteInput(const std::string& name, const uint8_t* data, std::size_t size) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
-}  // namespace
+#include "fuzz/fuzz_work_dir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  const std::string input = WorkDir() + "/input.vga";
-  WriteInput(input, data, size);
+  const std::string input = px::fuzz::WriteInput("input.vga", data, size);
   px::PictureFiles files;
   for (const std::size_t record_bytes : {px::kFullPictureBytes, std::size_t{4 + 64000}}) {
     px::Palette palette{};

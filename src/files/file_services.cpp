@@ -34,6 +34,25 @@ uint16_t OpenError(int err, const std::string& name) {
 
 }  // namespace
 
+std::string_view OpenErrorText(uint16_t code) {
+  switch (code) {
+    case kErrorNone:
+      return "Ok";
+    case kErrorFileNotFound:
+      return "File not found";
+    case kErrorPathNotFound:
+      return "Path not found";
+    case kErrorTooManyOpenFiles:
+      return "Files open too much";
+    case kErrorAccessDenied:
+      return "Access denied";
+    case kErrorInvalidAccess:
+      return "Incorrect access code to file";
+    default:
+      return "Error";
+  }
+}
+
 uint16_t ErrorNumberFromErrno(int err) {
   switch (err) {
     case 0:

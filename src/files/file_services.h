@@ -24,6 +24,10 @@ inline constexpr uint16_t kErrorReadFault = 30;
 // Other host conditions of opening become kErrorHostBase + errno, clear of every table.
 inline constexpr uint16_t kErrorHostBase = 1000;
 
+// The texts every file layer gives the numbers of failed opens; any other code reads "Error".
+// Each layer's table adds its own codes in front of these.
+std::string_view OpenErrorText(uint16_t code);
+
 // Maps a host errno of open() or creat() onto the numbers above; other conditions keep a number
 // of their own outside the tables.
 uint16_t ErrorNumberFromErrno(int err);

@@ -9,24 +9,12 @@ namespace px {
 
 std::string_view PaletteFileErrorText(uint16_t code) {
   switch (code) {
-    case 0:
-      return "Ok";
-    case kErrorFileNotFound:
-      return "File not found";
-    case kErrorPathNotFound:
-      return "Path not found";
-    case kErrorTooManyOpenFiles:
-      return "Files open too much";
-    case kErrorAccessDenied:
-      return "Access denied";
-    case kErrorInvalidAccess:
-      return "Incorrect access code to file";
     case kNeedPalFile:
       return "Need .pal file";
     case kNeedFntFile:
       return "Need .fnt file";
     default:
-      return "Error";
+      return OpenErrorText(code);
   }
 }
 

@@ -20,18 +20,6 @@ constexpr std::size_t kVgaPixelBytes = std::size_t{kVgaWidth} * kVgaHeight;
 
 std::string_view PictureFileErrorText(uint16_t code) {
   switch (code) {
-    case 0:
-      return "Ok";
-    case kErrorFileNotFound:
-      return "File not found";
-    case kErrorPathNotFound:
-      return "Path not found";
-    case kErrorTooManyOpenFiles:
-      return "Files open too much";
-    case kErrorAccessDenied:
-      return "Access denied";
-    case kErrorInvalidAccess:
-      return "Incorrect access code to file";
     case kNeedVgaFile:
       return "Need .vga file";
     case kNeedBlkFile:
@@ -43,7 +31,7 @@ std::string_view PictureFileErrorText(uint16_t code) {
     case kNeedBmpUncompressed:
       return "Need .bmp file with compression=0";
     default:
-      return "Error";
+      return OpenErrorText(code);
   }
 }
 

@@ -8,22 +8,12 @@ namespace px {
 
 std::string_view FontErrorText(uint16_t code) {
   switch (code) {
-    case kErrorNone:
-      return "Ok";
     case kErrorFileNotFound:
       return "Font not found";
-    case kErrorPathNotFound:
-      return "Path not found";
-    case kErrorTooManyOpenFiles:
-      return "Files open too much";
-    case kErrorAccessDenied:
-      return "Access denied";
-    case kErrorInvalidAccess:
-      return "Incorrect access code to file";
     case kFontTableFull:
       return "Font table is full";
     default:
-      return "Error";
+      return OpenErrorText(code);
   }
 }
 
