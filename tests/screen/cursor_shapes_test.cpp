@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <bit>
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace px {
 namespace {
@@ -15,53 +17,138 @@ TEST(CursorShapes, EveryShapeKeepsTheScreenAndInverts) {
   }
 }
 
-// The number of set pixels and the bounding box show that each table has its rows in order and
-// none was mistyped or dropped.
-struct ShapeFacts {
+// Each pointer as a picture of its cursor mask, one line per row from the top, the leftmost
+// pixel (bit 15 of the row's word) first; rows after the last line are empty. Every row of the
+// mask is compared, so a mistyped or dropped word shows as a wrong row.
+struct ShapePicture {
   const char* name;
   const CursorShape* shape;
-  int pixels;
-  int first_row, last_row;  // rows holding any pixel
-  int left, right;          // columns, 0 the leftmost (bit 15)
+  std::vector<std::string> rows;
 };
 
-class CursorShapeTest : public ::testing::TestWithParam<ShapeFacts> {};
+void PrintTo(const ShapePicture& p, std::ostream* os) {
+  *os << p.name;
+}
+
+class CursorShapeTest : public ::testing::TestWithParam<ShapePicture> {};
+
+std::string RowPicture(uint16_t bits) {
+  std::string row;
+  for (int bit = 15; bit >= 0; --bit) row.push_back(((bits >> bit) & 1) != 0 ? '#' : '.');
+  return row;
+}
 
 TEST_P(CursorShapeTest, HasItsPicture) {
-  const ShapeFacts& f = GetParam();
-  int pixels = 0;
-  int first_row = 16, last_row = -1, left = 16, right = -1;
-  for (int row = 0; row < 16; ++row) {
-    const uint16_t bits = f.shape->cursor_mask[row];
-    pixels += std::popcount(bits);
-    if (bits == 0) continue;
-    first_row = std::min(first_row, row);
-    last_row = row;
-    left = std::min(left, std::countl_zero(bits));
-    right = std::max(right, 15 - std::countr_zero(bits));
+  const ShapePicture& p = GetParam();
+  ASSERT_LE(p.rows.size(), 16u);
+  for (std::size_t row = 0; row < 16; ++row) {
+    const std::string expected = row < p.rows.size() ? p.rows[row] : std::string(16, '.');
+    EXPECT_EQ(RowPicture(p.shape->cursor_mask[row]), expected) << "row " << row;
   }
-  EXPECT_EQ(pixels, f.pixels);
-  EXPECT_EQ(first_row, f.first_row);
-  EXPECT_EQ(last_row, f.last_row);
-  EXPECT_EQ(left, f.left);
-  EXPECT_EQ(right, f.right);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, CursorShapeTest,
-    ::testing::Values(ShapeFacts{"Arrow", &ArrowCursor, 24, 0, 9, 0, 5},
-                      ShapeFacts{"Eraser", &EraserCursor, 32, 0, 9, 0, 9},
-                      ShapeFacts{"SmallFrame", &SmallFrameCursor, 20, 0, 9, 0, 9},
-                      ShapeFacts{"LargeFrame", &LargeFrameCursor, 20, 0, 15, 0, 15},
-                      ShapeFacts{"HBrush", &HBrushCursor, 48, 0, 12, 0, 7},
-                      ShapeFacts{"VBrush", &VBrushCursor, 46, 0, 7, 0, 11}),
-    [](const ::testing::TestParamInfo<ShapeFacts>& info) { return info.param.name; });
+const ShapePicture kShapePictures[] = {
+    // An outline arrow 6 wide and 10 high, its tip at the hot spot.
+    ShapePicture{"Arrow",
+                 &ArrowCursor,
+                 {
+                     "#...............",
+                     "##..............",
+                     "#.#.............",
+                     "#..#............",
+                     "#...#...........",
+                     "#.####..........",
+                     "####............",
+                     "#..##...........",
+                     "...##...........",
+                     "....#...........",
+                 }},
+    // A square outline 10 x 10 with rounded corners.
+    ShapePicture{"Eraser",
+                 &EraserCursor,
+                 {
+                     ".########.......",
+                     "#........#......",
+                     "#........#......",
+                     "#........#......",
+                     "#........#......",
+                     "#........#......",
+                     "#........#......",
+                     "#........#......",
+                     "#........#......",
+                     ".########.......",
+                 }},
+    // Four corner brackets enclosing 10 x 10.
+    ShapePicture{"SmallFrame",
+                 &SmallFrameCursor,
+                 {
+                     "###....###......",
+                     "#........#......",
+                     "#........#......",
+                     "................",
+                     "................",
+                     "................",
+                     "................",
+                     "#........#......",
+                     "#........#......",
+                     "###....###......",
+                 }},
+    // Four corner brackets enclosing 16 x 16.
+    ShapePicture{"LargeFrame",
+                 &LargeFrameCursor,
+                 {
+                     "###..........###",
+                     "#..............#",
+                     "#..............#",
+                     "................",
+                     "................",
+                     "................",
+                     "................",
+                     "................",
+                     "................",
+                     "................",
+                     "................",
+                     "................",
+                     "................",
+                     "#..............#",
+                     "#..............#",
+                     "###..........###",
+                 }},
+    ShapePicture{"HBrush",
+                 &HBrushCursor,
+                 {
+                     "#######.........",
+                     ".#######........",
+                     ".#.#.#.#........",
+                     ".#.....#........",
+                     ".#.....#........",
+                     ".#######........",
+                     ".#######........",
+                     "................",
+                     "................",
+                     "...###..........",
+                     "...###..........",
+                     "...###..........",
+                     "...###..........",
+                 }},
+    ShapePicture{"VBrush",
+                 &VBrushCursor,
+                 {
+                     "#...............",
+                     "######..........",
+                     "##..##..........",
+                     "###.##..####....",
+                     "##..##..####....",
+                     "###.##..####....",
+                     "##..##..........",
+                     ".#####..........",
+                 }},
+};
 
-TEST(CursorShapes, ArrowTipIsAtTheHotSpot) {
-  EXPECT_EQ(ArrowCursor.cursor_mask[0], 0x8000);
-  EXPECT_EQ(ArrowCursor.cursor_mask[9], 0x0800);
-  EXPECT_EQ(LargeFrameCursor.cursor_mask[15], 0xE007);
-}
+INSTANTIATE_TEST_SUITE_P(Shapes, CursorShapeTest, ::testing::ValuesIn(kShapePictures),
+                         [](const ::testing::TestParamInfo<ShapePicture>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace px
