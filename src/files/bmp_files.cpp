@@ -145,11 +145,13 @@ ColourTable ColourTableFromPalette(const Palette& palette) {
   return table;
 }
 
-void PaletteFromColourTable(const ColourTable& table, Palette& palette) {
+// Only the first `table_bytes` bytes of the table came from the file: a value whose byte is
+// missing keeps the caller's value exactly, even one above 63.
+void PaletteFromColourTable(const ColourTable& table, std::size_t table_bytes, Palette& palette) {
   for (std::size_t i = 0; i < 256; ++i) {
-    palette[3 * i] = static_cast<uint8_t>(table[4 * i + 2] >> 2);
-    palette[3 * i + 1] = static_cast<uint8_t>(table[4 * i + 1] >> 2);
-    palette[3 * i + 2] = static_cast<uint8_t>(table[4 * i] >> 2);
+    if (4 * i + 2 < table_bytes) palette[3 * i] = static_cast<uint8_t>(table[4 * i + 2] >> 2);
+    if (4 * i + 1 < table_bytes) palette[3 * i + 1] = static_cast<uint8_t>(table[4 * i + 1] >> 2);
+    if (4 * i < table_bytes) palette[3 * i + 2] = static_cast<uint8_t>(table[4 * i] >> 2);
   }
 }
 
@@ -185,9 +187,9 @@ void PictureFiles::LoadBmp(const std::string& name, Palette& palette, Picture& p
   }
 
   // A short colour table leaves the entries it lacks as the caller's palette had them.
-  ColourTable table = ColourTableFromPalette(palette);
+  ColourTable table{};
   file.Seek(layout->table_offset);
-  ReadBlock(file, table);
+  const std::size_t table_bytes = ReadBlock(file, table);
   if (file.Fault() != 0) {
     m_code = file.Close();
     return;
@@ -198,7 +200,7 @@ void PictureFiles::LoadBmp(const std::string& name, Palette& palette, Picture& p
     ReadDirectRows(file, *layout, picture);
   }
   m_code = file.Close();
-  PaletteFromColourTable(table, palette);
+  PaletteFromColourTable(table, table_bytes, palette);
 }
 
 void PictureFiles::SaveBmp(const std::string& name, const Palette& palette,

@@ -226,6 +226,25 @@ TEST_F(BmpFiles, SixteenColourTableIsReadAs256EntriesAndPixelsFromTheirOffset) {
   ExpectSamePicture(picture, ExpectedPattern(10, 3));
 }
 
+TEST_F(BmpFiles, ColourTableCutInsideAnEntryKeepsEveryValueItLacks) {
+  // The file ends two bytes into entry 25: its blue and green come from the file, its red and
+  // all later entries keep the caller's values exactly, even values above 63 such as a VGA
+  // file's raw palette may hold.
+  std::vector<uint8_t> bytes = BuildBmp({.width = 10, .height = 3});
+  bytes.resize(54 + 4 * 25 + 2);
+  Palette before{};
+  for (std::size_t i = 0; i < before.size(); ++i) before[i] = static_cast<uint8_t>(0x80 + i % 97);
+  Palette palette = before;
+  Picture picture = SentinelPicture();
+  EXPECT_EQ(Load(bytes, palette, picture), 0);
+  Palette expected = before;
+  const Palette from_table = PaletteOfTestTable();
+  std::copy_n(from_table.begin(), 3 * 25, expected.begin());
+  expected[3 * 25 + 1] = from_table[3 * 25 + 1];  // green
+  expected[3 * 25 + 2] = from_table[3 * 25 + 2];  // blue
+  EXPECT_EQ(palette, expected);
+}
+
 TEST_F(BmpFiles, SignatureIsIgnored) {
   Palette palette{};
   Picture picture = SentinelPicture();
