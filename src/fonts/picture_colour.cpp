@@ -16,10 +16,13 @@ void ReplaceColour(Vga& vga, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uin
   const int right = std::min<int>(x2, kScreenWidth);
   const int top = std::max<int>(y1, 0);
   const int bottom = std::min<int>(y2, kScreenHeight);
+  // A rectangle wholly left or right of the screen has no columns on it; stopping here also
+  // keeps the row pointers inside the screen memory.
+  if (left >= right) return;
   auto& memory = vga.Memory();
   for (int y = top; y < bottom; ++y) {
     uint8_t* row = memory.data() + static_cast<std::size_t>(y) * kScreenWidth;
-    std::replace(row + left, row + std::max(left, right), old_colour, new_colour);
+    std::replace(row + left, row + right, old_colour, new_colour);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "screen_probe.h"
 
 namespace px {
@@ -106,9 +109,18 @@ TEST_F(ReplaceColourTest, StaysOnTheScreen) {
   SetUp();
   ReplaceColour(m_vga, -32768, -32768, 32767, 32767, 1, 7);
   EXPECT_EQ(Changed().size(), static_cast<std::size_t>(kScreenBytes - 1));
-  SetUp();
-  ReplaceColour(m_vga, 320, 0, 400, 200, 1, 7);
-  EXPECT_TRUE(Changed().empty());
+  // Rectangles wholly off one side of the screen change nothing.
+  for (const auto& [x1, y1, x2, y2] :
+       std::vector<std::array<int16_t, 4>>{{320, 0, 400, 200},
+                                           {400, 190, 500, 200},
+                                           {-50, 0, -10, 200},
+                                           {0, 200, 320, 300},
+                                           {0, -40, 320, -1},
+                                           {32767, 199, 32767, 200}}) {
+    SetUp();
+    ReplaceColour(m_vga, x1, y1, x2, y2, 1, 7);
+    EXPECT_TRUE(Changed().empty()) << x1 << "," << y1 << "," << x2 << "," << y2;
+  }
 }
 
 }  // namespace
