@@ -265,9 +265,13 @@ KeyBytes TranslateKey(const KeyDownEvent& event) {
   if (const ExtendedScans* nav = NavigationKey(event.keycode)) return Extended(Pick(*nav, m));
   if (const ExtendedScans* nav = KeypadNavigation(event.keycode)) {
     // With NumLock on the keypad types digits, which arrive as text; Shift turns that around.
-    // Alt with the keypad composes a character code on a PC, which is not offered here.
+    // The BIOS tests Ctrl before NumLock, so Ctrl with a keypad key is its Ctrl code in every
+    // lock state (and the desktop sends no text for it). Alt with the keypad composes a
+    // character code on a PC, which is not offered here.
+    if (m.alt && !m.alt_gr) return KeyBytes{};
     const bool num_lock = (event.mod & KMOD_NUM) != 0;
-    if (num_lock != m.shift || (m.alt && !m.alt_gr)) return KeyBytes{};
+    const bool ctrl = m.ctrl && !m.alt_gr;
+    if (!ctrl && num_lock != m.shift) return KeyBytes{};
     return Extended(Pick(*nav, Modifiers{false, m.ctrl, false, m.alt_gr}));
   }
 

@@ -119,6 +119,14 @@ const MappingCase kMappingCases[] = {
     MappingCase{"KeypadDel", {Down{SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD}}, {339}},
     MappingCase{"KeypadIns", {Down{SDLK_KP_0, SDL_SCANCODE_KP_0}}, {338}},
     MappingCase{"KeypadCtrlPgDn", {Down{SDLK_KP_3, SDL_SCANCODE_KP_3, kCtrl}}, {374}},
+    // Ctrl comes before NumLock and Shift: Ctrl with a keypad key is always its Ctrl code.
+    MappingCase{
+        "KeypadCtrlPgDnNumLock", {Down{SDLK_KP_3, SDL_SCANCODE_KP_3, KMOD_NUM | kCtrl}}, {374}},
+    MappingCase{"KeypadCtrlShiftPgUp", {Down{SDLK_KP_9, SDL_SCANCODE_KP_9, kCtrl | kShift}}, {388}},
+    MappingCase{"KeypadCtrlHomeNumLockShift",
+                {Down{SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_NUM | kCtrl | kShift}},
+                {256 + 119}},
+    MappingCase{"KeypadAltGivesNothing", {Down{SDLK_KP_3, SDL_SCANCODE_KP_3, kAlt}}, {}},
     MappingCase{"KeypadDigit", Typed(SDLK_KP_7, SDL_SCANCODE_KP_7, "7", KMOD_NUM), {'7'}},
     MappingCase{
         "KeypadShiftWithNumLock", {Down{SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM | kShift}}, {328}},
