@@ -114,7 +114,7 @@ TEST(PxFontTest, InterfaceGlyphsFitTheirControls) {
       {1, 0, 0, 0, 0, 5, 7},   // radio outline within the mark's 6 x 8 cell
       {2, 1, 0, 0, 0, 5, 7},   // its other half, drawn one pixel to the right
       {3, 1, 0, 1, 1, 4, 6},   // the dot inside the filled interior (x+1..x+4, y+1..y+6)
-      {4, 2, -1, 1, 0, 7, 6},  // the check mark over the 9 x 8 check box
+      {4, 2, -1, 1, 1, 7, 6},  // the check mark inside the 9 x 8 check box's frame
       {24, 3, 2, 1, 1, 9, 9},  // scroll arrows inside the 11 x 11 button's face
       {25, 3, 2, 1, 1, 9, 9},
       {30, 2, 2, 1, 1, 8, 9},  // spinner triangles inside the 10 x 11 button's face
