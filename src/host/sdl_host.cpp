@@ -231,8 +231,10 @@ void SdlHost::Impl::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
+          // The next due check draws the frame again. It keeps its place in the frame rhythm:
+          // a resize or a compositor sends these many times a second, and each one must not
+          // bring a frame of its own.
           shown_valid = false;
-          next_present_check = 0;
           break;
         default:
           break;
@@ -242,7 +244,6 @@ void SdlHost::Impl::HandleEvent(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       // The window's contents were lost; every frame fills the whole texture again.
       shown_valid = false;
-      next_present_check = 0;
       break;
     case SDL_MOUSEMOTION:
       MovePointer(event.motion.x, event.motion.y);

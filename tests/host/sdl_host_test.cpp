@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -87,6 +88,41 @@ TEST_F(SdlHostTest, OpensPresentsOnChangeAndCloses) {
   // The window can be shown again.
   ASSERT_EQ(m_host.EnterGraphicsMode(), "");
   EXPECT_EQ(m_host.PresentCount(), opened + 4);
+  m_host.LeaveGraphicsMode();
+}
+
+// However often the picture changes or the desktop asks for a repaint, a poll presents at most
+// about 60 frames a second. The bound is taken from the time the loop really took, so a slow
+// machine only loosens it.
+TEST_F(SdlHostTest, PresentsAtMostSixtyFramesASecond) {
+  ASSERT_EQ(m_host.EnterGraphicsMode(), "");
+  struct Case {
+    const char* name;
+    bool change_screen;
+    bool expose;
+  };
+  for (const Case& c :
+       {Case{"screen changed at every poll", true, false},
+        Case{"repaint asked at every poll", false, true}, Case{"both", true, true}}) {
+    const uint64_t before = m_host.PresentCount();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 80; ++i) {
+      if (c.change_screen) m_screen[static_cast<size_t>(i)] ^= 1;
+      if (c.expose) {
+        SDL_Event expose{};
+        expose.type = SDL_WINDOWEVENT;
+        expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+        Push(expose);
+      }
+      m_host.ReadKeyByte();
+    }
+    const double elapsed_s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const uint64_t frames = m_host.PresentCount() - before;
+    EXPECT_GE(frames, 1u) << c.name;
+    EXPECT_LE(static_cast<double>(frames), elapsed_s * 60.0 + 2.0)
+        << c.name << ": " << frames << " frames in " << elapsed_s << " s";
+  }
   m_host.LeaveGraphicsMode();
 }
 
