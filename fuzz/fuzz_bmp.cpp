@@ -1,6 +1,7 @@
 // LoadBmp of arbitrary bytes into a full-size picture, one of exactly 64000 pixels and a small
-// one; whatever loads must fit its buffer, and SaveBmp and LoadBmp must give it back unchanged
-// when its padded rows still take the direct read.
+// one; whatever is refused must leave palette and picture as they were, whatever loads must fit
+// its buffer, and SaveBmp and LoadBmp must give it back unchanged when its padded rows still take
+// the direct read.
 
 #include <algorithm>
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "files/file_services.h"
 #include "files/picture.h"
 #include "files/picture_files.h"
 #include "fuzz/fuzz_work_dir.h"
@@ -19,10 +21,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (const std::size_t record_bytes :
        {px::kFullPictureBytes, std::size_t{4 + 64000}, std::size_t{4 + 1000}}) {
     px::Palette palette{};
+    palette.fill(0x2D);  // within 0..63, so a kept value survives the round trip below
     px::Picture picture = px::MakePicture(record_bytes);
+    picture.pixels.assign(picture.pixels.size(), 0x5A);
+    const px::Palette palette_before = palette;
+    const px::Picture picture_before = picture;
     files.LoadBmp(input, palette, picture);
+    const uint16_t code = files.TakePictureFileError();
     if (picture.pixels.size() != record_bytes - 4) std::abort();
-    if (files.TakePictureFileError() != 0) continue;
+    if (code != 0) {
+      // A short header, a format the reader does not take or an unsafe size: each is refused
+      // before anything is changed.
+      if (code != px::kErrorReadFault && code != px::kNeedBmp8Bits &&
+          code != px::kNeedBmpUncompressed && code != px::kUnreadablePicture) {
+        std::abort();
+      }
+      if (palette != palette_before || picture.pixels != picture_before.pixels ||
+          picture.width != picture_before.width || picture.height != picture_before.height) {
+        std::abort();
+      }
+      continue;
+    }
     if (std::size_t{picture.width} * picture.height > picture.pixels.size()) std::abort();
 
     files.SaveBmp(copy, palette, picture);
