@@ -41,15 +41,22 @@ bool Fail(const std::string& where, const std::string& message) {
   return false;
 }
 
+// A character code: decimal, or hexadecimal after "0x". A leading zero does not make it octal,
+// so "065" is 65 as a reader of the source expects.
 std::optional<int> ParseNumber(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    const int value = std::stoi(text, &used, 0);
-    if (used != text.size()) return std::nullopt;
-    return value;
-  } catch (...) {
-    return std::nullopt;
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  const std::string digits = hex ? text.substr(2) : text;
+  if (digits.empty() || digits.size() > 4) return std::nullopt;
+  int value = 0;
+  for (const char c : digits) {
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (digit < 0) return std::nullopt;
+    value = value * (hex ? 16 : 10) + digit;
   }
+  return value;
 }
 
 bool ReadSource(const std::string& path, Font& font) {
