@@ -416,6 +416,23 @@ TEST_F(ViewconTest, PatternIsSearchedBesideTheProgramAndOutputsWrittenWhereFiles
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "bin" / "pics" / ".hidden.blk"));
 }
 
+TEST_F(ViewconTest, ConvertOfAPatternReportsAFileThatFailedToLoadAndGoesOn) {
+  WriteBytes(dir.File("bad.bmp"), BmpBytes(8, 2, TestPalette(), TestPixels(8, 2), 4));
+  WriteBytes(dir.File("good.bmp"), BmpBytes(8, 2, TestPalette(1), TestPixels(8, 2, 1)));
+  Run({"*.bmp", "-b", "-x4"});
+  const Lines failure = LoadFailure("Need .bmp file with 8 bits per color");
+  const Lines converted = Converted("good.blk");
+  const Lines lines = host.ConsoleLines();
+  // The directory gives the two files in either order.
+  EXPECT_TRUE(lines == Join({failure, converted}) || lines == Join({converted, failure}))
+      << testing::PrintToString(lines);
+  EXPECT_FALSE(Exists("bad.blk"));
+  const test::BlkPicture good = ReadBlk(dir.File("good.blk"));
+  EXPECT_EQ(good.width, 4u);
+  EXPECT_EQ(good.height, 2u);
+  EXPECT_EQ(good.palette, TestPalette(1));
+}
+
 TEST_F(ViewconTest, PatternKindComesFromTheArgumentAndNoMatchWritesNothing) {
   MakeFullBmp("a.bmp");
   MakeFullBmp("b.bmp");
