@@ -52,8 +52,8 @@ int Viewcon::Run(const std::vector<std::string>& args) {
     ProcessFile(first, first);
   } else {
     // The pattern is searched beside the program; each file is opened, and its output written,
-    // where it was found.
-    const std::string search = m_program_dir + first;
+    // where it was found. An absolute pattern names its own directory.
+    const std::string search = first.starts_with('/') ? first : m_program_dir + first;
     const std::string directory = DirectoryPart(search);
     for (const std::string& found : FindFiles(search)) ProcessFile(directory + found, found);
   }

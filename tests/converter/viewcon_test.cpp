@@ -416,6 +416,16 @@ TEST_F(ViewconTest, PatternIsSearchedBesideTheProgramAndOutputsWrittenWhereFiles
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "bin" / "pics" / ".hidden.blk"));
 }
 
+TEST_F(ViewconTest, AbsolutePatternIsSearchedWhereItPointsWhateverTheProgramDirectory) {
+  std::filesystem::create_directories(dir.Path() / "pics");
+  WriteBytes(dir.File("pics/a.bmp"), BmpBytes(6, 4, TestPalette(3), TestPixels(6, 4, 3)));
+
+  RunViewcon(host, {dir.File("bin/viewcon"), dir.File("pics/*.bmp"), "-b"});
+
+  EXPECT_EQ(host.ConsoleLines(), Converted("a.blk"));
+  EXPECT_EQ(ReadBlk(dir.File("pics/a.blk")).pixels, TestPixels(6, 4, 3));
+}
+
 TEST_F(ViewconTest, ConvertOfAPatternReportsAFileThatFailedToLoadAndGoesOn) {
   WriteBytes(dir.File("bad.bmp"), BmpBytes(8, 2, TestPalette(), TestPixels(8, 2), 4));
   WriteBytes(dir.File("good.bmp"), BmpBytes(8, 2, TestPalette(1), TestPixels(8, 2, 1)));
