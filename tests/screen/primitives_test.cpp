@@ -176,6 +176,13 @@ TEST_F(PrimitivesTest, LineSetsTheBresenhamPixelsAndNothingElse) {
       {"diagonal takes the y-major branch", 2, 2, 5, 5, {{2, 2}, {3, 3}, {4, 4}, {5, 5}}},
       {"x-major leftwards", 5, 0, 0, 2, {{5, 0}, {4, 0}, {3, 1}, {2, 1}, {1, 2}, {0, 2}}},
       {"vertical", 7, 9, 7, 6, {{7, 6}, {7, 7}, {7, 8}, {7, 9}}},
+      // The error starts at exactly 0 here: the step is taken at once.
+      {"x-major, step taken at error zero", 0, 0, 2, 1, {{0, 0}, {1, 1}, {2, 1}}},
+      {"y-major, step taken at error zero", 0, 0, 1, 2, {{0, 0}, {1, 1}, {1, 2}}},
+      {"y-major leftwards", 2, 0, 0, 3, {{2, 0}, {1, 1}, {1, 2}, {0, 3}}},
+      {"y-major leftwards, drawn from the lower end", 0, 3, 2, 0, {{2, 0}, {1, 1}, {1, 2}, {0, 3}}},
+      // Signed y: the end at y = -1 is the upper one, so the line is drawn from there.
+      {"from above the screen", 0, 3, 4, -1, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}},
   };
   for (const LineCase& c : kCases) {
     test::FillPattern(vga.Memory(), 11);
