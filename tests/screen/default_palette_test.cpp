@@ -82,6 +82,36 @@ TEST(DefaultPalette, HueCirclesRunBlueMagentaRedYellowGreenCyan) {
   for (const Entry& entry : kHues) ExpectEntry(DefaultPalette(), entry);
 }
 
+// Each hue circle opens with red rising from blue through the circle's five levels, so entries
+// 1, 2 and 3 of every circle show its three middle levels: between them and the corners above,
+// every level of every circle is checked.
+TEST(DefaultPalette, EveryLevelOfEveryHueCircle) {
+  struct Circle {
+    uint8_t low, l1, l2, l3, high;
+  };
+  const Circle kCircles[9] = {
+      {0x00, 0x10, 0x1F, 0x2F, 0x3F}, {0x1F, 0x27, 0x2F, 0x37, 0x3F},
+      {0x2D, 0x31, 0x36, 0x3A, 0x3F}, {0x00, 0x07, 0x0E, 0x15, 0x1C},
+      {0x0E, 0x11, 0x15, 0x18, 0x1C}, {0x14, 0x16, 0x18, 0x1A, 0x1C},
+      {0x00, 0x04, 0x08, 0x0C, 0x10}, {0x08, 0x0A, 0x0C, 0x0E, 0x10},
+      {0x0B, 0x0C, 0x0D, 0x0F, 0x10},
+  };
+  for (int c = 0; c < 9; ++c) {
+    const Circle& circle = kCircles[c];
+    const int first = 32 + 24 * c;
+    ExpectEntry(DefaultPalette(), {first, circle.low, circle.low, circle.high});
+    ExpectEntry(DefaultPalette(), {first + 1, circle.l1, circle.low, circle.high});
+    ExpectEntry(DefaultPalette(), {first + 2, circle.l2, circle.low, circle.high});
+    ExpectEntry(DefaultPalette(), {first + 3, circle.l3, circle.low, circle.high});
+    ExpectEntry(DefaultPalette(), {first + 4, circle.high, circle.low, circle.high});
+    ExpectEntry(DefaultPalette(), {first + 8, circle.high, circle.low, circle.low});
+    ExpectEntry(DefaultPalette(), {first + 12, circle.high, circle.high, circle.low});
+    ExpectEntry(DefaultPalette(), {first + 16, circle.low, circle.high, circle.low});
+    ExpectEntry(DefaultPalette(), {first + 20, circle.low, circle.high, circle.high});
+    ExpectEntry(DefaultPalette(), {first + 23, circle.low, circle.l1, circle.high});
+  }
+}
+
 TEST(DefaultPalette, LastEightAreBlackAndAllFitSixBits) {
   for (int i = 248; i < 256; ++i) ExpectEntry(DefaultPalette(), {i, 0, 0, 0});
   for (uint8_t value : DefaultPalette()) EXPECT_LE(value, 0x3F);
