@@ -110,6 +110,26 @@ TEST(Ellipse, WideEllipseSweepsInStepsOfNineTenthsOfADegree) {
   }
 }
 
+TEST(Ellipse, WideEllipsePixelByPixel) {
+  // The quadrant of Ellipse(160, 100, 50, 10), worked out from the table with the angle summed
+  // in 32-bit floats: the 101st angle comes to 90.00008, entry 540, so the last offset is
+  // (50, 0). Summed in double precision the same steps give 89.99999, entry 539, and (49, 0).
+  const std::vector<Point> kQuadrant = {
+      {0, 10}, {0, 9},  {1, 9},  {2, 9},  {3, 9},  {4, 9},  {5, 9},  {6, 9},  {7, 9},  {8, 9},
+      {9, 9},  {10, 9}, {11, 9}, {12, 9}, {13, 9}, {14, 9}, {15, 9}, {16, 9}, {17, 9}, {18, 9},
+      {19, 9}, {20, 9}, {21, 9}, {21, 8}, {22, 8}, {23, 8}, {24, 8}, {25, 8}, {26, 8}, {27, 8},
+      {28, 8}, {29, 8}, {30, 7}, {31, 7}, {32, 7}, {33, 7}, {34, 7}, {35, 7}, {35, 6}, {36, 6},
+      {37, 6}, {38, 6}, {39, 6}, {40, 5}, {41, 5}, {42, 5}, {43, 5}, {43, 4}, {44, 4}, {45, 4},
+      {45, 3}, {46, 3}, {47, 3}, {47, 2}, {48, 2}, {49, 1}, {49, 0}, {50, 0},
+  };
+  Vga vga;
+  test::FillPattern(vga.Memory(), 6, 16);
+  ScreenBytes expected = vga.Memory();
+  Ellipse(vga, 160, 100, 50, 10, kInk);
+  test::SetAll(expected, Mirrored(160, 100, kQuadrant), kInk);
+  EXPECT_TRUE(SameScreen(expected, vga.Memory()));
+}
+
 TEST(Circle, PartlyOffTheScreenDrawsItsVisiblePixels) {
   // The same circle drawn in the middle, moved to each corner and cut to the screen.
   Vga reference;
