@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -200,6 +201,68 @@ TEST_F(FloodFillTest, RandomMazesFillExactlyTheReachableArea) {
     const auto x = static_cast<int16_t>(seed * 37 % kScreenWidth);
     const auto y = static_cast<int16_t>(seed * 53 % kScreenHeight);
     ASSERT_TRUE(FillsExactlyTheReachableArea(x, y)) << "seed " << seed;
+  }
+}
+
+// A small picture drawn into a screen of the border colour: '#' border, 'f' the fill colour,
+// '.' paper; the first row at (left, top).
+void Draw(ScreenBytes& screen, int left, int top, const std::vector<std::string>& rows) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      const char cell = rows[r][c];
+      test::SetAt(screen, left + static_cast<int>(c), top + static_cast<int>(r),
+                  cell == '#'   ? kBorder
+                  : cell == 'f' ? kFill
+                                : kPaper);
+    }
+  }
+}
+
+// Pixels that already have the fill colour are where the row-by-row rules show: the walk to
+// the left goes over them, the span to the right ends at them, a seed for the next row may lie
+// on them, and a seed for the opposite direction may not.
+TEST_F(FloodFillTest, PixelsOfTheFillColourFollowTheSpanRules) {
+  struct Case {
+    const char* name;
+    int seed_x, seed_y;  // within the rows
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+  };
+  const std::vector<Case> kCases = {
+      {"the walk to the left passes a filled pixel, and the span stops at it",
+       7,
+       0,
+       {"....f......"},
+       {"fffff......"}},
+      {"a seed for the next row lies on a filled pixel and the fill goes on through it; none "
+       "for the opposite direction does, so the part below stays",
+       0,
+       10,
+       {".", ".", ".", ".", ".", "f", ".", ".", ".", ".", ".", "f", ".", ".", "."},
+       {"f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f", ".", ".", "."}},
+      {"without the filled pixel below, the downward pass fills the rest",
+       0,
+       10,
+       {".", ".", ".", ".", ".", "f", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+       {"f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f"}},
+      // The seeds for the opposite direction are taken last first; taken first to last, the
+      // top-left pixel would stay paper.
+      {"the turn seeds in the order they are taken",
+       4,
+       1,
+       {".#.#..", "f#f...", "...#f.", ".#....", ".#f..#"},
+       {"f#f#ff", "f#ffff", "fff#ff", "f#ffff", "f#fff#"}},
+  };
+  constexpr int kLeft = 100;
+  constexpr int kTop = 50;
+  for (const Case& c : kCases) {
+    vga.Memory().fill(kBorder);
+    Draw(vga.Memory(), kLeft, kTop, c.before);
+    ScreenBytes expected = vga.Memory();
+    Draw(expected, kLeft, kTop, c.after);
+    FloodFill(vga, static_cast<int16_t>(kLeft + c.seed_x), static_cast<int16_t>(kTop + c.seed_y),
+              kBorder, kFill);
+    EXPECT_TRUE(SameScreen(expected, vga.Memory())) << c.name;
   }
 }
 
