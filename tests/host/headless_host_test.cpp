@@ -284,10 +284,9 @@ TEST(HeadlessHostScript, ThrowsWhenTheScriptIsUsedUp) {
   EventPoller poller(host);
   int polls = 0;
   try {
-    for (;;) {
-      poller.Poll();
-      ++polls;
-    }
+    // Bounded, so that a host that never throws fails here instead of hanging.
+    for (; polls < 100000; ++polls) poller.Poll();
+    FAIL() << "no ScriptExhausted";
   } catch (const ScriptExhausted& e) {
     EXPECT_NE(std::string(e.what()).find("all 2 steps ran"), std::string::npos) << e.what();
   }
