@@ -24,13 +24,14 @@
 //   starts an event and stays in effect for the rest of it, so Click(kLeft) gives exactly one
 //   held-left event and Click(kRight) one press and one release seen by the right-click test.
 //   A press followed by a release is always seen held by at least one ReadMouse.
-// - Ticks. The count starts at 0 and advances by one every kPollsPerTick polls (WaitTickChange
-//   excluded); WaitTickChange(last), when the count still equals `last`, adds one at once.
-//   The count wraps to 0 at kTicksPerDay. The time of day is 12:00 until SetTimeOfDay.
-// - The end. When every step has been applied and observed and the program goes on polling for
-//   IdleBudget() polls, or when one step stays unobserved for IdleBudget() polls (the program
-//   does not read the keys or the mouse), the poll throws ScriptExhausted, saying how many steps
-//   ran and which step was pending.
+// - Ticks. The count starts at 0. Every poll is counted, and each kPollsPerTick-th poll adds one
+//   to the count unless it is a WaitTickChange; WaitTickChange(last), when the count still
+//   equals `last`, adds one at once. The count wraps to 0 at kTicksPerDay. The time of day is
+//   12:00 until SetTimeOfDay.
+// - The end. Once IdleBudget() polls have passed since the last step was applied (the polls of
+//   an Idle step do not count), because the script is used up or because the program does not
+//   take the pending step (it does not read the keys or the mouse), the next poll throws
+//   ScriptExhausted, saying how many steps ran and which step was pending.
 
 #include <cstdint>
 #include <deque>

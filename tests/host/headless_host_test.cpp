@@ -211,6 +211,17 @@ TEST(HeadlessHostTicks, OneTickEveryEightPolls) {
   EXPECT_EQ(host.GetTicks(), 4u);
 }
 
+TEST(HeadlessHostTicks, AWaitOnTheEighthPollAddsNoPollTick) {
+  HeadlessHost host;
+  for (uint32_t i = 1; i < HeadlessHost::kPollsPerTick; ++i) host.ReadKeyByte();
+  host.WaitTickChange(99);  // the eighth poll; the count is not 99, so no jump either
+  EXPECT_EQ(host.TickCount(), 0u);
+  for (uint32_t i = 1; i < HeadlessHost::kPollsPerTick; ++i) host.ReadKeyByte();
+  EXPECT_EQ(host.TickCount(), 0u);
+  host.ReadKeyByte();  // the sixteenth
+  EXPECT_EQ(host.TickCount(), 1u);
+}
+
 TEST(HeadlessHostTicks, WaitTickChangeJumpsOneTickAtOnce) {
   HeadlessHost host;
   const uint32_t start = host.GetTicks();
