@@ -14,6 +14,7 @@ namespace {
 
 using test::BmpFixture;
 using test::BuildBmp;
+using test::ExpectSamePicture;
 using test::PaletteOfTestTable;
 using test::PatternPalette;
 using test::PatternPicture;
@@ -46,12 +47,6 @@ class BmpFiles : public ::testing::Test {
       for (std::size_t x = 0; x < width; ++x) expected.pixels[y * width + x] = PatternPixel(x, y);
     }
     return expected;
-  }
-
-  static void ExpectSamePicture(const Picture& actual, const Picture& expected) {
-    EXPECT_EQ(actual.width, expected.width);
-    EXPECT_EQ(actual.height, expected.height);
-    EXPECT_TRUE(actual.pixels == expected.pixels);
   }
 
   TempDir m_dir;

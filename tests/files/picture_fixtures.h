@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "files/picture.h"
 
 namespace px::test {
@@ -132,6 +134,13 @@ inline Palette PaletteOfTestTable() {
     palette[3 * i + 2] = static_cast<uint8_t>(TableByte(i, 0) >> 2);
   }
   return palette;
+}
+
+// Width, height and the whole pixel storage, the bytes past the picture included.
+inline void ExpectSamePicture(const Picture& actual, const Picture& expected) {
+  EXPECT_EQ(actual.width, expected.width);
+  EXPECT_EQ(actual.height, expected.height);
+  EXPECT_TRUE(actual.pixels == expected.pixels);
 }
 
 }  // namespace px::test

@@ -13,6 +13,7 @@
 namespace px {
 namespace {
 
+using test::ExpectSamePicture;
 using test::PatternPalette;
 using test::PatternPicture;
 using test::ReadBytes;
@@ -24,12 +25,6 @@ std::vector<uint8_t> Sequence(std::size_t size, uint8_t seed) {
   std::vector<uint8_t> bytes(size);
   for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 11 + seed + i / 251);
   return bytes;
-}
-
-void ExpectSamePicture(const Picture& actual, const Picture& expected) {
-  EXPECT_EQ(actual.width, expected.width);
-  EXPECT_EQ(actual.height, expected.height);
-  EXPECT_TRUE(actual.pixels == expected.pixels);
 }
 
 TEST(PictureFileErrorText, GivesTheTableTexts) {
