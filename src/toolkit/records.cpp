@@ -1,0 +1,199 @@
+#include "toolkit/records.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace px {
+namespace {
+
+std::string Cut(std::string_view text, std::size_t limit) {
+  return std::string(text.substr(0, limit));
+}
+
+// The slot to fill, or null for a number outside 1..20.
+Control* SlotOf(uint16_t slot, Window& window) {
+  if (slot < 1 || slot > kMaxControls) return nullptr;
+  return &window.Controls[slot];
+}
+
+// Every Add operation fills a whole slot: what an earlier filling left (a callback, a pointer)
+// never survives into the new control.
+Control& Refill(Control& control) {
+  control = Control{};
+  return control;
+}
+
+}  // namespace
+
+void InitWindow(std::string_view title, uint16_t& x, uint16_t& y, uint16_t width, uint16_t height,
+                uint16_t count, DrawProc draw_proc, Window& window) {
+  window.Title = Cut(title, kMaxText);
+  window.PosX = &x;
+  window.PosY = &y;
+  window.Width = width;
+  window.Height = height;
+  window.SaveSize = uint32_t{width} * uint32_t{height} + kPictureHeaderBytes;
+  window.NoHelp = 0;
+  window.NoClose = 0;
+  window.NoClock = 0;
+  window.Count = std::min(count, kMaxControls);
+  window.Draw = std::move(draw_proc);
+  Control& close_box = Refill(window.CloseBox());
+  close_box.X = static_cast<uint16_t>(width - 14);
+  close_box.Y = 3;
+  close_box.W = 10;
+  close_box.H = 10;
+  close_box.Kind = ControlKind::Button;
+  close_box.Text.assign(1, '-');
+  close_box.HelpTopic = 1;
+}
+
+void SetNoHelp(Window& window) {
+  window.NoHelp = 1;
+}
+
+void SetNoClose(Window& window) {
+  window.NoClose = 1;
+}
+
+void AddButton(uint16_t slot, uint16_t help_topic, uint16_t x, uint16_t y, uint16_t width,
+               std::string_view caption, ActionProc callback, Window& window) {
+  Control* control = SlotOf(slot, window);
+  if (control == nullptr) return;
+  Refill(*control);
+  control->X = x;
+  control->Y = y;
+  control->W = width;
+  control->H = 10;
+  control->Kind = ControlKind::Button;
+  control->Text = Cut(caption, kMaxText);
+  control->Callback = std::move(callback);
+  control->HelpTopic = help_topic;
+}
+
+void AddTextField(uint16_t slot, uint16_t help_topic, uint16_t x, uint16_t y, uint16_t width,
+                  std::string_view label, std::string& text, Window& window) {
+  Control* control = SlotOf(slot, window);
+  if (control == nullptr) return;
+  Refill(*control);
+  control->X = x;
+  control->Y = y;
+  control->W = width;
+  control->H = 10;
+  control->Kind = ControlKind::TextField;
+  control->Text = Cut(label, kMaxText);
+  control->StrVar = &text;
+  control->HelpTopic = help_topic;
+}
+
+void AddSpinner(uint16_t slot, uint16_t help_topic, uint16_t x, uint16_t y, uint16_t width,
+                uint16_t min, uint16_t max, std::string_view label, int32_t& value,
+                ChangeProc on_change, Window& window) {
+  Control* control = SlotOf(slot, window);
+  if (control == nullptr) return;
+  Refill(*control);
+  control->X = x;
+  control->Y = y;
+  control->W = width;
+  control->H = 10;
+  control->Min = min;
+  control->Max = max;
+  control->Kind = ControlKind::Spinner;
+  control->Text = Cut(label, kMaxText);
+  control->NumVar = &value;
+  control->Callback = std::move(on_change);
+  control->HelpTopic = help_topic;
+}
+
+void AddLabel(uint16_t slot, uint16_t x, uint16_t y, std::string_view text, Window& window) {
+  Control* control = SlotOf(slot, window);
+  if (control == nullptr) return;
+  Refill(*control);
+  control->Kind = ControlKind::Label;
+  control->Text = Cut(text, kMaxText);
+  control->X = x;
+  control->Y = y;
+  // No area, so a label never lies under the mouse.
+  control->W = 0;
+  control->H = 0;
+}
+
+void AddArea(uint16_t slot, uint16_t x, uint16_t y, uint16_t width, uint16_t height,
+             AreaCallback area_callback, Window& window) {
+  Control* control = SlotOf(slot, window);
+  if (control == nullptr) return;
+  Refill(*control);
+  control->X = x;
+  control->Y = y;
+  control->W = width;
+  control->H = height;
+  control->Kind = ControlKind::Area;
+  control->Callback = std::move(area_callback);
+}
+
+void AddAreaLines(uint16_t slot, uint16_t x, uint16_t y, uint16_t width, uint16_t lines,
+                  AreaCallback area_callback, Window& window) {
+  AddArea(slot, x, y, width, static_cast<uint16_t>(lines * 10 + 2), std::move(area_callback),
+          window);
+}
+
+void AddHotKey(uint16_t slot, uint16_t key, ActionProc callback, Window& window) {
+  Control* control = SlotOf(slot, window);
+  if (control == nullptr) return;
+  Refill(*control);
+  control->Max = key;
+  control->Kind = ControlKind::HotKey;
+  control->Callback = std::move(callback);
+}
+
+void InitGroup(std::string_view title, uint16_t x, uint16_t y, uint16_t width, uint16_t height,
+               uint16_t count, Group& group) {
+  group.X = x;
+  group.RelX = x;
+  group.Y = y;
+  group.RelY = y;
+  group.W = width;
+  group.H = height;
+  group.Title = Cut(title, kMaxText);
+  group.Count = std::min(count, kMaxGroupItems);
+}
+
+void AddGroupItem(uint16_t index, uint16_t x, uint16_t y, std::string_view text, uint8_t& flag,
+                  Group& group) {
+  if (index < 1 || index > kMaxGroupItems) return;
+  GroupItem& item = group.Items[index];
+  item.Text = Cut(text, kMaxItemText);
+  item.X = x;
+  item.Y = y;
+  item.Flag = &flag;
+}
+
+void InitList(std::string& result, uint16_t x, uint16_t y, uint16_t width, uint16_t lines,
+              uint16_t base, int16_t count, ItemTextProc item_text, ListBox& list) {
+  list.Result = &result;
+  list.X = x;
+  list.RelX = x;
+  list.Y = y;
+  list.RelY = y;
+  list.W = width;
+  list.H = static_cast<uint16_t>(lines * 10 + 2);
+  list.Lines = lines;
+  list.PageSize = lines;
+  list.Base = base;
+  list.ItemCount = count;
+  list.Top = 1;
+  list.Selected = 1;
+  list.Parts = 3;
+  list.ItemText = std::move(item_text);
+  list.UpButton.X = static_cast<uint16_t>(width - 12);
+  list.UpButton.Y = 1;
+  list.UpButton.W = 10;
+  list.UpButton.H = 10;
+  list.DownButton.X = static_cast<uint16_t>(width - 12);
+  list.DownButton.Y = static_cast<uint16_t>(lines * 10 - 9);
+  list.DownButton.W = 10;
+  list.DownButton.H = 10;
+  list.Thumb.X = static_cast<uint16_t>(width - 12);
+}
+
+}  // namespace px
