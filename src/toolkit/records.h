@@ -142,9 +142,9 @@ struct ListBox {
   Control DownButton;
   Control Thumb;
   ItemTextProc ItemText;
-  // Set by a select list's run when a click in its text area chose a row (ItemCount > 0);
-  // cleared when the run starts. Callers that copy the choice themselves test it.
-  bool RowChosen = false;
+  // 1 once a click in a select list's text area chose a row that is shown and exists; 0 when
+  // its run starts. Callers that copy the choice themselves test it.
+  uint8_t RowChosen = 0;
 };
 
 // --- Filling the records (the window, group or list argument comes last) ---

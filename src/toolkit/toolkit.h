@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/picture.h"
+#include "fonts/data_files.h"
 #include "fonts/fonts.h"
 #include "host/host.h"
 #include "screen/keyboard.h"
@@ -79,6 +80,9 @@ class Toolkit {
   uint8_t CharH = 0;
 
   MemList UiMemList;
+
+  // Where InitToolkit looks for the font file after the current directory.
+  std::vector<std::string> DataDirectories = px::DataDirectories();
 
   // Kept for the start-up error text (at most 12 characters).
   std::string FontName;
