@@ -91,7 +91,53 @@ uint32_t NextTick(uint32_t ticks, uint32_t n) {
   return static_cast<uint32_t>((static_cast<uint64_t>(ticks) + n) % kTicksPerDay);
 }
 
+void CheckCount(int count, const char* what) {
+  if (count < 0) {
+    throw std::invalid_argument(std::string(what) +
+                                " must not be negative: " + std::to_string(count));
+  }
+}
+
+std::string PointText(int x, int y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+std::string ButtonName(MouseButton button) {
+  return button == MouseButton::kLeft ? "left" : "right";
+}
+
+uint32_t ButtonBit(MouseButton button) {
+  return button == MouseButton::kLeft ? 1u : 2u;
+}
+
+// The screen through the DAC with the pointer composited, each pixel `scale` x `scale`.
+RgbImage ShownRgbImage(const uint8_t* screen, const uint8_t* dac, const PointerImage& pointer,
+                       int scale) {
+  RgbImage image;
+  if (screen == nullptr || dac == nullptr || scale < 1 || scale > 16) return image;
+  std::vector<uint32_t> frame(kScreenBytes);
+  ConvertFrame(screen, dac, pointer, frame.data(), kScreenWidth);
+  image.width = kScreenWidth * scale;
+  image.height = kScreenHeight * scale;
+  image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
+  uint8_t* out = image.rgb.data();
+  for (int y = 0; y < image.height; ++y) {
+    const uint32_t* row = frame.data() + (y / scale) * kScreenWidth;
+    for (int x = 0; x < image.width; ++x) {
+      const uint32_t colour = row[x / scale];
+      *out++ = static_cast<uint8_t>(colour >> 16);
+      *out++ = static_cast<uint8_t>(colour >> 8);
+      *out++ = static_cast<uint8_t>(colour);
+    }
+  }
+  return image;
+}
+
 }  // namespace
+
+RgbImage ScreenSnapshot::Image(int scale) const {
+  return ShownRgbImage(screen.data(), dac.data(), pointer, scale);
+}
 
 HeadlessHost::HeadlessHost() = default;
 HeadlessHost::~HeadlessHost() = default;
@@ -110,36 +156,76 @@ void HeadlessHost::QueueKey(std::vector<uint8_t> bytes, std::string label) {
   Queue(std::move(step));
 }
 
+void HeadlessHost::QueueButton(StepKind kind, MouseButton button) {
+  Step step;
+  step.kind = kind;
+  step.a = ButtonBit(button);
+  step.label =
+      (kind == StepKind::kPress ? "press the " : "release the ") + ButtonName(button) + " button";
+  Queue(std::move(step));
+}
+
 void HeadlessHost::MoveMouse(int x, int y) {
+  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) {
+    throw std::invalid_argument("pointer position off the screen: " + PointText(x, y));
+  }
   Step step;
   step.kind = StepKind::kMove;
-  step.a = static_cast<uint32_t>(std::clamp(x, 0, kScreenWidth - 1));
-  step.b = static_cast<uint32_t>(std::clamp(y, 0, kScreenHeight - 1));
-  step.label =
-      "move the pointer to (" + std::to_string(step.a) + ", " + std::to_string(step.b) + ")";
+  step.a = static_cast<uint32_t>(x);
+  step.b = static_cast<uint32_t>(y);
+  step.label = "move the pointer to " + PointText(x, y);
   Queue(std::move(step));
 }
 
 void HeadlessHost::PressButton(MouseButton button) {
-  Step step;
-  step.kind = StepKind::kPress;
-  step.a = button == MouseButton::kLeft ? 1u : 2u;
-  step.label = button == MouseButton::kLeft ? "press the left button" : "press the right button";
-  Queue(std::move(step));
+  QueueButton(StepKind::kPress, button);
 }
 
 void HeadlessHost::ReleaseButton(MouseButton button) {
-  Step step;
-  step.kind = StepKind::kRelease;
-  step.a = button == MouseButton::kLeft ? 1u : 2u;
-  step.label =
-      button == MouseButton::kLeft ? "release the left button" : "release the right button";
-  Queue(std::move(step));
+  QueueButton(StepKind::kRelease, button);
 }
 
 void HeadlessHost::Click(MouseButton button) {
   PressButton(button);
   ReleaseButton(button);
+}
+
+void HeadlessHost::HoldButton(MouseButton button, int ticks) {
+  CheckCount(ticks, "a button hold in ticks");
+  PressButton(button);
+  if (ticks > 0) {
+    Step step;
+    step.kind = StepKind::kHold;
+    step.a = static_cast<uint32_t>(ticks);
+    step.label =
+        "hold the " + ButtonName(button) + " button for " + std::to_string(ticks) + " ticks";
+    Queue(std::move(step));
+  }
+  ReleaseButton(button);
+}
+
+void HeadlessHost::ClickAt(int x, int y, MouseButton button) {
+  MoveMouse(x, y);
+  Click(button);
+}
+
+void HeadlessHost::Drag(ScreenPoint from, ScreenPoint to, int moves) {
+  if (moves < 1) throw std::invalid_argument("a drag needs at least one move");
+  // Every position is checked before anything is queued, so a refused drag leaves no steps.
+  for (const ScreenPoint& point : {from, to}) {
+    if (point.x < 0 || point.x >= kScreenWidth || point.y < 0 || point.y >= kScreenHeight) {
+      throw std::invalid_argument("pointer position off the screen: " +
+                                  PointText(point.x, point.y));
+    }
+  }
+  MoveMouse(from);
+  PressButton(MouseButton::kLeft);
+  // Each move is applied only once the one before it was seen with the button down, and the
+  // release only once the last move was: the press is seen at `from`, the release at `to`.
+  for (int i = 1; i <= moves; ++i) {
+    MoveMouse(from.x + (to.x - from.x) * i / moves, from.y + (to.y - from.y) * i / moves);
+  }
+  ReleaseButton(MouseButton::kLeft);
 }
 
 void HeadlessHost::KeyChar(uint8_t ch) {
@@ -178,14 +264,22 @@ void HeadlessHost::AdvanceTicks(uint32_t n) {
 }
 
 void HeadlessHost::SetTicks(uint32_t ticks) {
+  // The BIOS count never reaches the length of a day: it starts again from 0.
+  if (ticks >= kTicksPerDay) {
+    throw std::invalid_argument("tick count beyond the end of the day: " + std::to_string(ticks));
+  }
   Step step;
   step.kind = StepKind::kSetTicks;
-  step.a = ticks % kTicksPerDay;
-  step.label = "set the ticks to " + std::to_string(step.a);
+  step.a = ticks;
+  step.label = "set the ticks to " + std::to_string(ticks);
   Queue(std::move(step));
 }
 
 void HeadlessHost::SetTimeOfDay(uint8_t hour, uint8_t minute) {
+  if (hour > 23 || minute > 59) {
+    throw std::invalid_argument("no such time of day: " + std::to_string(hour) + ":" +
+                                std::to_string(minute));
+  }
   Step step;
   step.kind = StepKind::kTime;
   step.a = hour;
@@ -202,10 +296,36 @@ void HeadlessHost::ConsoleLine() {
 }
 
 void HeadlessHost::Idle(int polls) {
+  CheckCount(polls, "an idle count");
   Step step;
   step.kind = StepKind::kIdle;
-  step.a = static_cast<uint32_t>(std::max(polls, 0));
-  step.label = "idle for " + std::to_string(step.a) + " polls";
+  step.a = static_cast<uint32_t>(polls);
+  step.label = "idle for " + std::to_string(polls) + " polls";
+  Queue(std::move(step));
+}
+
+void HeadlessHost::IdleTicks(int ticks) {
+  CheckCount(ticks, "an idle count in ticks");
+  Step step;
+  step.kind = StepKind::kIdleTicks;
+  step.a = static_cast<uint32_t>(ticks);
+  step.label = "idle for " + std::to_string(ticks) + " ticks";
+  Queue(std::move(step));
+}
+
+void HeadlessHost::Snapshot(std::string label) {
+  Step step;
+  step.kind = StepKind::kSnapshot;
+  step.label = std::move(label);
+  Queue(std::move(step));
+}
+
+void HeadlessHost::Call(std::function<void()> fn) {
+  if (!fn) throw std::invalid_argument("a Call step needs a function");
+  Step step;
+  step.kind = StepKind::kCall;
+  step.call = std::move(fn);
+  step.label = "a call";
   Queue(std::move(step));
 }
 
@@ -224,9 +344,14 @@ bool HeadlessHost::CurrentObserved() const {
       return m_line_taken;
     case StepKind::kIdle:
       return m_idle_left == 0;
+    case StepKind::kIdleTicks:
+    case StepKind::kHold:
+      return m_clock_moves >= m_wait_until;
     case StepKind::kAdvanceTicks:
     case StepKind::kSetTicks:
     case StepKind::kTime:
+    case StepKind::kSnapshot:
+    case StepKind::kCall:
       return true;
   }
   return true;
@@ -236,43 +361,95 @@ bool HeadlessHost::ScriptDone() const {
   return m_steps.empty() && CurrentObserved();
 }
 
+void HeadlessHost::MoveClock(uint32_t ticks) {
+  if (ticks == 0) return;
+  m_ticks = NextTick(m_ticks, ticks);
+  m_clock_moves += ticks;
+  m_polls_since_move = 0;
+  // A step that waits for the clock makes progress whenever it moves.
+  if (m_has_current &&
+      (m_current.kind == StepKind::kIdleTicks || m_current.kind == StepKind::kHold)) {
+    m_polls_without_progress = 0;
+  }
+}
+
+void HeadlessHost::TakeSnapshot(const std::string& label) {
+  if (m_screen == nullptr || m_dac == nullptr) {
+    throw std::logic_error("snapshot step " + std::to_string(m_steps_run) +
+                           (label.empty() ? "" : " (" + label + ")") +
+                           ": the program has attached no screen");
+  }
+  ScreenSnapshot& shot = m_snapshots.emplace_back();
+  shot.label = label;
+  std::copy(m_screen, m_screen + kScreenBytes, shot.screen.begin());
+  std::copy(m_dac, m_dac + kDacBytes, shot.dac.begin());
+  shot.pointer = Pointer();
+  shot.ticks = m_ticks;
+}
+
+bool HeadlessHost::Apply(Step& step) {
+  switch (step.kind) {
+    case StepKind::kMove:
+      m_mouse.x = static_cast<uint16_t>(2 * step.a);
+      m_mouse.y = static_cast<uint16_t>(step.b);
+      return true;
+    case StepKind::kPress:
+      m_mouse.buttons = static_cast<uint16_t>(m_mouse.buttons | step.a);
+      m_press_moves = m_clock_moves;
+      return true;
+    case StepKind::kRelease:
+      m_mouse.buttons = static_cast<uint16_t>(m_mouse.buttons & ~step.a);
+      return true;
+    case StepKind::kKeys:
+      m_keys.insert(m_keys.end(), step.bytes.begin(), step.bytes.end());
+      return true;
+    case StepKind::kAdvanceTicks:
+      MoveClock(step.a);
+      return false;
+    case StepKind::kSetTicks:
+      if (m_ticks != step.a) {
+        MoveClock(1);
+        m_ticks = step.a;
+      }
+      return false;
+    case StepKind::kTime:
+      m_time = {static_cast<uint8_t>(step.a), static_cast<uint8_t>(step.b)};
+      return false;
+    case StepKind::kConsoleLine:
+      ++m_console_lines;
+      return true;
+    case StepKind::kIdle:
+      m_idle_left = step.a;
+      return m_idle_left > 0;
+    case StepKind::kIdleTicks:
+      m_wait_until = m_clock_moves + step.a;
+      return step.a > 0;
+    case StepKind::kHold:
+      m_wait_until = m_press_moves + step.a;
+      return m_clock_moves < m_wait_until;
+    case StepKind::kSnapshot:
+      TakeSnapshot(step.label);
+      return false;
+    case StepKind::kCall: {
+      m_in_call = true;
+      struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+      } reset{m_in_call};
+      step.call();
+      return false;
+    }
+  }
+  return false;
+}
+
 void HeadlessHost::Advance() {
   m_has_current = false;
   while (!m_steps.empty()) {
     Step step = std::move(m_steps.front());
     m_steps.pop_front();
     ++m_steps_run;
-    switch (step.kind) {
-      case StepKind::kMove:
-        m_mouse.x = static_cast<uint16_t>(2 * step.a);
-        m_mouse.y = static_cast<uint16_t>(step.b);
-        break;
-      case StepKind::kPress:
-        m_mouse.buttons = static_cast<uint16_t>(m_mouse.buttons | step.a);
-        break;
-      case StepKind::kRelease:
-        m_mouse.buttons = static_cast<uint16_t>(m_mouse.buttons & ~step.a);
-        break;
-      case StepKind::kKeys:
-        m_keys.insert(m_keys.end(), step.bytes.begin(), step.bytes.end());
-        break;
-      case StepKind::kAdvanceTicks:
-        m_ticks = NextTick(m_ticks, step.a);
-        continue;
-      case StepKind::kSetTicks:
-        m_ticks = step.a;
-        continue;
-      case StepKind::kTime:
-        m_time = {static_cast<uint8_t>(step.a), static_cast<uint8_t>(step.b)};
-        continue;
-      case StepKind::kConsoleLine:
-        ++m_console_lines;
-        break;
-      case StepKind::kIdle:
-        m_idle_left = step.a;
-        if (m_idle_left == 0) continue;
-        break;
-    }
+    if (!Apply(step)) continue;
     m_current = std::move(step);
     m_has_current = true;
     m_mouse_seen = false;
@@ -282,8 +459,9 @@ void HeadlessHost::Advance() {
 }
 
 void HeadlessHost::NotePoll(PollKind kind) {
+  if (m_in_call) throw std::logic_error("a Call step's function polled the host");
   ++m_polls;
-  if (kind != PollKind::kTickWait && m_polls % kPollsPerTick == 0) m_ticks = NextTick(m_ticks, 1);
+  if (kind != PollKind::kTickWait && ++m_polls_since_move >= kPollsPerTick) MoveClock(1);
   m_mouse_polls_in_row = kind == PollKind::kMouse ? m_mouse_polls_in_row + 1 : 0;
   if (m_idle_left > 0) {
     --m_idle_left;
@@ -322,6 +500,7 @@ void HeadlessHost::AttachScreen(const uint8_t* screen_memory, const uint8_t* dac
 std::string HeadlessHost::EnterGraphicsMode() {
   if (!m_no_display.empty()) return m_no_display;
   m_graphics = true;
+  ++m_graphics_entries;
   return {};
 }
 
@@ -355,7 +534,7 @@ uint32_t HeadlessHost::GetTicks() {
 
 void HeadlessHost::WaitTickChange(uint32_t last) {
   NotePoll(PollKind::kTickWait);
-  if (m_ticks == last) m_ticks = NextTick(m_ticks, 1);
+  if (m_ticks == last) MoveClock(1);
 }
 
 bool HeadlessHost::PollConsoleLine() {
@@ -378,24 +557,7 @@ PointerImage HeadlessHost::Pointer() const {
 }
 
 RgbImage HeadlessHost::ShownImage(int scale) const {
-  RgbImage image;
-  if (m_screen == nullptr || m_dac == nullptr || scale < 1 || scale > 16) return image;
-  std::vector<uint32_t> frame(kScreenBytes);
-  ConvertFrame(m_screen, m_dac, Pointer(), frame.data(), kScreenWidth);
-  image.width = kScreenWidth * scale;
-  image.height = kScreenHeight * scale;
-  image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
-  uint8_t* out = image.rgb.data();
-  for (int y = 0; y < image.height; ++y) {
-    const uint32_t* row = frame.data() + (y / scale) * kScreenWidth;
-    for (int x = 0; x < image.width; ++x) {
-      const uint32_t colour = row[x / scale];
-      *out++ = static_cast<uint8_t>(colour >> 16);
-      *out++ = static_cast<uint8_t>(colour >> 8);
-      *out++ = static_cast<uint8_t>(colour);
-    }
-  }
-  return image;
+  return ShownRgbImage(m_screen, m_dac, Pointer(), scale);
 }
 
 bool HeadlessHost::SavePng(const std::string& path, int scale) const {

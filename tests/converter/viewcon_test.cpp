@@ -26,37 +26,21 @@ using test::TestPixels;
 using test::WriteBytes;
 using Lines = std::vector<std::string>;
 
-// A headless host that keeps a copy of the screen and the DAC as they are when the program first
-// waits for a key after entering the graphics mode: what the user sees while viewing.
-class SnapshotHost : public HeadlessHost {
- public:
-  struct Shown {
-    Bytes screen;
-    Bytes dac;
-  };
-
-  std::string EnterGraphicsMode() override {
-    std::string reason = HeadlessHost::EnterGraphicsMode();
-    m_snapshot_due = reason.empty();
-    ++graphics_entries;
-    return reason;
-  }
-
-  int ReadKeyByte() override {
-    if (m_snapshot_due && InGraphicsMode()) {
-      shown.push_back({Bytes(ScreenMemory(), ScreenMemory() + kScreenBytes),
-                       Bytes(DacRegisters(), DacRegisters() + kDacBytes)});
-      m_snapshot_due = false;
-    }
-    return HeadlessHost::ReadKeyByte();
-  }
-
-  std::vector<Shown> shown;
-  int graphics_entries = 0;
-
- private:
-  bool m_snapshot_due = false;
+// The screen and the DAC of a Snapshot step taken as the program first waits for a key while
+// viewing: what the user sees.
+struct Shown {
+  Bytes screen;
+  Bytes dac;
 };
+
+std::vector<Shown> ShownPictures(const HeadlessHost& host) {
+  std::vector<Shown> shown;
+  for (const ScreenSnapshot& shot : host.Snapshots()) {
+    shown.push_back(
+        {Bytes(shot.screen.begin(), shot.screen.end()), Bytes(shot.dac.begin(), shot.dac.end())});
+  }
+  return shown;
+}
 
 Lines Banner() {
   return {"", std::string(kViewconBanner)};
@@ -110,7 +94,7 @@ class ViewconTest : public ::testing::Test {
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir.Path() / name); }
 
   test::TempDir dir;
-  SnapshotHost host;
+  HeadlessHost host;
 };
 
 TEST_F(ViewconTest, WithoutArgumentsWritesBannerAndUsage) {
@@ -125,12 +109,14 @@ TEST_F(ViewconTest, WithoutArgumentsWritesBannerAndUsage) {
 
 TEST_F(ViewconTest, ViewShowsThePictureWithItsPaletteUntilEnter) {
   MakeFullBmp("girl256.bmp", 3);
+  host.Snapshot();
   host.KeyNamed("Enter");
   EXPECT_EQ(Run({dir.File("girl256.bmp")}), 0);
 
-  ASSERT_EQ(host.shown.size(), 1u);
-  EXPECT_EQ(host.shown[0].screen, TestPixels(320, 200, 3));
-  EXPECT_EQ(host.shown[0].dac, TestPalette(3));
+  const std::vector<Shown> shown = ShownPictures(host);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].screen, TestPixels(320, 200, 3));
+  EXPECT_EQ(shown[0].dac, TestPalette(3));
   EXPECT_TRUE(host.ScriptDone());
   EXPECT_FALSE(host.InGraphicsMode());
   EXPECT_EQ(host.ConsoleLines(), Join({Banner(), {"Thank for your co-operation!"}}));
@@ -139,20 +125,23 @@ TEST_F(ViewconTest, ViewShowsThePictureWithItsPaletteUntilEnter) {
 TEST_F(ViewconTest, ViewOfASmallPictureLeavesTheRestOfTheScreenCleared) {
   const Bytes pixels = TestPixels(10, 3, 9);
   WriteBytes(dir.File("small.blk"), BlkBytes(10, 3, TestPalette(1), pixels));
+  host.Snapshot();
   host.KeyNamed("Enter");
   Run({dir.File("small.blk")});
-  ASSERT_EQ(host.shown.size(), 1u);
-  EXPECT_EQ(host.shown[0].screen, ScreenWith(10, 3, pixels));
-  EXPECT_EQ(host.shown[0].dac, TestPalette(1));
+  const std::vector<Shown> shown = ShownPictures(host);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].screen, ScreenWith(10, 3, pixels));
+  EXPECT_EQ(shown[0].dac, TestPalette(1));
 }
 
 TEST_F(ViewconTest, ViewOfAPictureWiderThanTheScreenShowsItsTopLeftPart) {
   const Bytes pixels = TestPixels(400, 100, 2);
   WriteBytes(dir.File("wide.blk"), BlkBytes(400, 100, TestPalette(), pixels));
+  host.Snapshot();
   host.KeyNamed("Enter");
   Run({dir.File("wide.blk")});
-  ASSERT_EQ(host.shown.size(), 1u);
-  EXPECT_EQ(host.shown[0].screen, ScreenWith(400, 100, pixels));
+  ASSERT_EQ(host.Snapshots().size(), 1u);
+  EXPECT_EQ(ShownPictures(host)[0].screen, ScreenWith(400, 100, pixels));
 }
 
 TEST_F(ViewconTest, ViewEndsOnEnterALineOnStandardInputOrTheWindowsCloseButton) {
@@ -168,8 +157,9 @@ TEST_F(ViewconTest, ViewEndsOnEnterALineOnStandardInputOrTheWindowsCloseButton) 
   MakeFullBmp("a.bmp");
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SnapshotHost view_host;
+    HeadlessHost view_host;
     // Other keys do not end the view.
+    view_host.Snapshot();
     view_host.Text("q");
     view_host.KeyNamed("Esc");
     view_host.KeyNamed("F1");
@@ -178,7 +168,8 @@ TEST_F(ViewconTest, ViewEndsOnEnterALineOnStandardInputOrTheWindowsCloseButton) 
     c.end(view_host);
     RunViewcon(view_host, {"viewcon", dir.File("a.bmp")});
     EXPECT_TRUE(view_host.ScriptDone());
-    EXPECT_EQ(view_host.shown.size(), 1u);
+    EXPECT_EQ(view_host.Snapshots().size(), 1u);
+    EXPECT_EQ(view_host.GraphicsModeEntries(), 1);
     EXPECT_EQ(view_host.ConsoleLines(), Join({Banner(), {"Thank for your co-operation!"}}));
   }
 }
@@ -187,13 +178,16 @@ TEST_F(ViewconTest, ViewOfAPatternWaitsForEnterOncePerFile) {
   MakeFullBmp("one.bmp", 1);
   MakeFullBmp("TWO.BMP", 2);
   MakeFullBmp("three.vga", 3);  // not matched
+  host.Snapshot();
   host.KeyNamed("Enter");
+  host.Snapshot();
   host.KeyNamed("Enter");
   EXPECT_EQ(Run({"*.bmp"}), 0);
 
   EXPECT_TRUE(host.ScriptDone());
-  ASSERT_EQ(host.shown.size(), 2u);
-  std::vector<Bytes> screens = {host.shown[0].screen, host.shown[1].screen};
+  const std::vector<Shown> shown = ShownPictures(host);
+  ASSERT_EQ(shown.size(), 2u);
+  std::vector<Bytes> screens = {shown[0].screen, shown[1].screen};
   std::vector<Bytes> expected = {TestPixels(320, 200, 1), TestPixels(320, 200, 2)};
   std::sort(screens.begin(), screens.end());
   std::sort(expected.begin(), expected.end());
@@ -210,7 +204,7 @@ TEST_F(ViewconTest, ViewWithoutADisplayNamesTheCauseAndGoesOnWithTheNextFile) {
   EXPECT_EQ(Run({"*.bmp"}), 0);
   const Lines once = Join({Banner(), {"Error: No display to open a window on"}});
   EXPECT_EQ(host.ConsoleLines(), Join({once, once}));
-  EXPECT_TRUE(host.shown.empty());
+  EXPECT_EQ(host.GraphicsModeEntries(), 0);
   EXPECT_FALSE(host.InGraphicsMode());
 }
 
@@ -232,10 +226,10 @@ TEST_F(ViewconTest, ViewReportsALoadFailureWithTheCodesText) {
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.argument);
-    SnapshotHost failure_host;
+    HeadlessHost failure_host;
     RunViewcon(failure_host, {"viewcon", c.argument});
     EXPECT_EQ(failure_host.ConsoleLines(), c.lines);
-    EXPECT_EQ(failure_host.graphics_entries, 0);
+    EXPECT_EQ(failure_host.GraphicsModeEntries(), 0);
   }
 }
 
@@ -249,7 +243,7 @@ TEST_F(ViewconTest, ConvertWritesTheNamedFormatBesideTheInput) {
   EXPECT_EQ(blk.height, 200u);
   EXPECT_EQ(blk.pixels, TestPixels(320, 200, 5));
   // Converting never touches the screen the user sees.
-  EXPECT_EQ(host.graphics_entries, 0);
+  EXPECT_EQ(host.GraphicsModeEntries(), 0);
 }
 
 TEST_F(ViewconTest, ConvertOfAPictureThatFailedToLoadWritesNothing) {
@@ -449,7 +443,7 @@ TEST_F(ViewconTest, PatternKindComesFromTheArgumentAndNoMatchWritesNothing) {
   Run({"*.BMP", "-v"});  // kind 0: the banner and the usage text for each file found
   EXPECT_EQ(host.ConsoleLines(), Join({Banner(), Usage(), Banner(), Usage()}));
 
-  SnapshotHost quiet;
+  HeadlessHost quiet;
   RunViewcon(quiet, {dir.File("viewcon"), "*.vga", "-b"});
   RunViewcon(quiet, {dir.File("viewcon"), "*.vga"});
   EXPECT_TRUE(quiet.ConsoleLines().empty());
