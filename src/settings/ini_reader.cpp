@@ -1,0 +1,190 @@
+#include "settings/ini_reader.h"
+
+#include <algorithm>
+#include <array>
+
+#include "files/file_services.h"
+
+namespace px {
+
+namespace {
+
+// A section header or a key with its "=": the joined parts cut to a string's 255 characters.
+// Built on the stack, as every lookup makes two of them.
+class ShortString {
+ public:
+  ShortString(std::string_view a, std::string_view b, std::string_view c) {
+    for (std::string_view part : {a, b, c}) {
+      const std::size_t n = std::min(part.size(), kIniMaxString - m_size);
+      std::copy_n(part.data(), n, m_chars.data() + m_size);
+      m_size += n;
+    }
+  }
+  std::string_view View() const { return {m_chars.data(), m_size}; }
+
+ private:
+  std::array<char, kIniMaxString> m_chars;
+  std::size_t m_size = 0;
+};
+
+std::string_view View(const std::vector<uint8_t>& text) {
+  return {reinterpret_cast<const char*>(text.data()), text.size()};
+}
+
+// A "[" inside a value (a directory called "[old]") neither starts nor ends a section; only one
+// that begins a line does. A CR counts as a line end as well as an LF.
+bool AtLineStart(const std::vector<uint8_t>& text, std::size_t p) {
+  return p == 0 || text[p - 1] == '\n' || text[p - 1] == '\r';
+}
+
+bool IsDecimalDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The value of `key` in `section`; empty when any step finds nothing.
+std::string LookUpValue(const IniReader& reader, std::string_view section, std::string_view key) {
+  if (reader.text.empty()) return {};
+  const int16_t p = IniFindSection(reader, section);
+  if (p < 0) return {};
+  const std::size_t header = ShortString("[", section, "]").View().size();
+  const std::string line = IniFindKeyLine(reader, key, static_cast<std::size_t>(p) + header);
+  if (line.empty()) return {};
+  return IniValue(line);
+}
+
+}  // namespace
+
+IniReader IniFromBytes(std::span<const uint8_t> bytes) {
+  IniReader reader;
+  const std::size_t n = std::min(bytes.size(), kIniWindowBytes);
+  reader.text.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+  return reader;
+}
+
+IniReader IniOpen(const std::string& file_name) {
+  IniReader reader;
+  File file;
+  if (file.OpenRead(file_name) != kErrorNone) return reader;
+  // One read of at most the window; a larger file is read as its first kIniWindowBytes bytes.
+  const int64_t size = file.Size();
+  if (size < 0) {
+    reader.fault = file.Close();
+    return reader;
+  }
+  const std::size_t n = static_cast<std::size_t>(std::min<int64_t>(size, kIniWindowBytes));
+  std::vector<uint8_t> bytes(n);
+  const std::size_t got = n > 0 ? file.Read(bytes.data(), n) : 0;
+  const uint16_t fault = file.Close();
+  if (fault != kErrorNone) {
+    reader.fault = fault;
+    return reader;
+  }
+  // A file that shrank between the size and the read is treated like one that could not be read.
+  if (got < n) return reader;
+  reader.text = std::move(bytes);
+  return reader;
+}
+
+void IniClose(IniReader& reader) {
+  reader.text.clear();
+  reader.text.shrink_to_fit();
+}
+
+int16_t IniFindSection(const IniReader& reader, std::string_view section) {
+  const ShortString header_chars("[", section, "]");
+  const std::string_view header = header_chars.View();
+  const std::string_view text = View(reader.text);
+  for (std::size_t p = text.find(header); p != std::string_view::npos;
+       p = text.find(header, p + 1)) {
+    if (AtLineStart(reader.text, p)) return static_cast<int16_t>(p);
+  }
+  return -1;
+}
+
+std::string IniFindKeyLine(const IniReader& reader, std::string_view key, std::size_t start) {
+  const ShortString pattern_chars(key, "=", "");
+  const std::string_view pattern = pattern_chars.View();
+  const std::string_view text = View(reader.text);
+  if (start >= text.size()) return {};
+  // The section ends at the first "[" from `start` on that begins a line; the key must begin
+  // before it.
+  std::size_t end = text.find('[', start);
+  while (end != std::string_view::npos && !AtLineStart(reader.text, end)) {
+    end = text.find('[', end + 1);
+  }
+  const std::size_t p = text.find(pattern, start);
+  if (p == std::string_view::npos || p >= end) return {};
+  const std::string_view rest = text.substr(p, kIniMaxString);
+  return std::string(rest.substr(0, rest.find_first_of("\r\n")));
+}
+
+std::string IniValue(std::string_view line) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return {};
+  return std::string(line.substr(equals + 1));
+}
+
+std::string IniReadString(const IniReader& reader, std::string_view section, std::string_view key,
+                          std::string_view default_value) {
+  std::string value = LookUpValue(reader, section, key);
+  // An empty value keeps the default, as a missing one does.
+  if (value.empty()) return std::string(default_value);
+  return value;
+}
+
+bool IniParseInteger(std::string_view text, int32_t& value) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  uint64_t magnitude = 0;
+  if (i < text.size() && text[i] == '$') {
+    ++i;
+    if (i == text.size()) return false;
+    for (; i < text.size(); ++i) {
+      const int digit = HexDigitValue(text[i]);
+      if (digit < 0) return false;
+      magnitude = magnitude * 16 + static_cast<uint64_t>(digit);
+      if (magnitude > 0xFFFFFFFFu) return false;
+    }
+    // Hexadecimal fills all 32 bits, so $FFFFFFFF is -1 and -$1 is -1 too.
+    uint32_t bits = static_cast<uint32_t>(magnitude);
+    if (negative) bits = 0u - bits;
+    value = static_cast<int32_t>(bits);
+    return true;
+  }
+  if (i == text.size()) return false;
+  for (; i < text.size(); ++i) {
+    if (!IsDecimalDigit(text[i])) return false;
+    magnitude = magnitude * 10 + static_cast<uint64_t>(text[i] - '0');
+    if (magnitude > 2147483647u) return false;
+  }
+  value = negative ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
+  return true;
+}
+
+int32_t IniReadInteger(const IniReader& reader, std::string_view section, std::string_view key,
+                       int32_t default_value) {
+  const std::string text = LookUpValue(reader, section, key);
+  int32_t value = 0;
+  if (text.empty() || !IniParseInteger(text, value)) return default_value;
+  return value;
+}
+
+uint8_t IniReadByte(const IniReader& reader, std::string_view section, std::string_view key,
+                    uint8_t default_value) {
+  const int32_t value = IniReadInteger(reader, section, key, default_value);
+  return static_cast<uint8_t>(static_cast<uint32_t>(value) & 0xFFu);
+}
+
+}  // namespace px
