@@ -17,8 +17,10 @@ class Toolkit;
 inline constexpr uint16_t kMemListCapacity = 200;
 // TrackedAlloc refuses new blocks once this many entries are counted.
 inline constexpr uint16_t kMemListLimit = 100;
-// The largest block the heap gives: one 64 KiB segment, as the originals' heap did.
-inline constexpr uint32_t kLargestBlock = 65535;
+// The largest free block of the heap: one 64 KiB segment, as the originals' heap gave at most.
+// Blocks strictly smaller than it can be had (a full-screen background takes 64004 bytes, the
+// editor's picture buffers 64165).
+inline constexpr uint32_t kLargestFreeBlock = 65536;
 
 struct MemEntry {
   void* Pointer = nullptr;  // null marks a free entry

@@ -33,15 +33,17 @@ struct ToolkitRig {
   ToolkitRig() {
     mouse.MouseInit();
     SetGraphicsMode(vga);
-    // Until the toolkit's start-up is in, the interface font is loaded the way it loads it.
-    tk.UiFont = fonts.LoadFont(UiFontPath(), std::span<uint8_t>(font_buffer));
-    tk.CharW = fonts.FontWidth(tk.UiFont);
-    tk.CharH = fonts.FontHeight(tk.UiFont);
-    mouse.MouseReset();
-    mouse.MouseShow();
+    tk.DataDirectories = {PX_ASSETS_DIR};
+    EXPECT_EQ(InitToolkit(tk, "px.fnt"), kStartupOk);
   }
 
   uint8_t Pixel(int x, int y) const { return vga.Memory()[y * kScreenWidth + x]; }
+  // A picture under the windows in which every pixel differs from its neighbours, so that a
+  // background put back one pixel off, or not at all, shows.
+  void FillPattern() {
+    for (int i = 0; i < kScreenBytes; ++i)
+      vga.Memory()[i] = static_cast<uint8_t>((i * 7 + i / 320) % 251 + 3);
+  }
 
   HeadlessHost host;
   Vga vga{&host};
@@ -51,7 +53,6 @@ struct ToolkitRig {
   Events events{keyboard, mouse};
   Fonts fonts;
   Toolkit tk{vga, mouse, keyboard, timer, events, fonts, host};
-  std::array<uint8_t, 2049> font_buffer{};
 };
 
 }  // namespace px::test
