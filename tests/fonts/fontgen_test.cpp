@@ -16,7 +16,7 @@
 
 #include "fonts/fonts.h"
 #include "fonts/text_drawing.h"
-#include "screen_probe.h"
+#include "support/screen_probe.h"
 #include "support/temp_dir.h"
 
 #ifndef PX_FONTGEN_PATH

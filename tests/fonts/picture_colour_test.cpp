@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "screen_probe.h"
+#include "support/screen_probe.h"
 
 namespace px {
 namespace {

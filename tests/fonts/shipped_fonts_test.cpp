@@ -9,7 +9,7 @@
 #include "files/cp866.h"
 #include "fonts/fonts.h"
 #include "fonts/text_drawing.h"
-#include "screen_probe.h"
+#include "support/screen_probe.h"
 #include "support/temp_dir.h"
 
 #ifndef PX_ASSETS_DIR

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/file_services.h"
-#include "screen_probe.h"
+#include "support/screen_probe.h"
 #include "support/temp_dir.h"
 
 namespace px {

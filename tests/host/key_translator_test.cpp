@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "screen/fake_host.h"
+#include "support/fake_host.h"
 #include "screen/keyboard.h"
 
 namespace px {
@@ -39,7 +39,7 @@ std::vector<KeyCode> Translate(const std::vector<Event>& events) {
       translator.TextInput(text.utf8, text.timestamp, buffer);
     }
   }
-  testing::FakeHost host;
+  test::FakeHost host;
   host.QueueKeyBytes(buffer);
   Keyboard keyboard(host);
   std::vector<KeyCode> codes;

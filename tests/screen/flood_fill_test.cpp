@@ -10,7 +10,7 @@
 
 #include "screen/primitives.h"
 #include "screen/vga.h"
-#include "screen_test_support.h"
+#include "support/screen_probe.h"
 
 namespace px {
 namespace {

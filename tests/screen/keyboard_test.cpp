@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "screen/fake_host.h"
+#include "support/fake_host.h"
 
 namespace px {
 namespace {
 
-using testing::FakeHost;
+using test::FakeHost;
 
 struct PollCase {
   const char* name;

@@ -11,7 +11,8 @@
 
 #include "screen/default_palette.h"
 #include "screen/vga.h"
-#include "screen_test_support.h"
+#include "support/fake_host.h"
+#include "support/screen_probe.h"
 
 namespace px {
 namespace {
@@ -19,37 +20,6 @@ namespace {
 using test::Point;
 using test::SameScreen;
 using test::ScreenBytes;
-
-// A host that only records the mode switches.
-class ModeHost : public Host {
- public:
-  void AttachScreen(const uint8_t* screen, const uint8_t* dac) override {
-    attached_screen = screen;
-    attached_dac = dac;
-  }
-  std::string EnterGraphicsMode() override {
-    ++enters;
-    return reason;
-  }
-  void LeaveGraphicsMode() override { ++leaves; }
-  bool MouseDriverPresent() override { return false; }
-  MouseState ReadMouse() override { return {}; }
-  void SetMousePosition(uint16_t, uint16_t) override {}
-  void SetPointerShape(const CursorShape&) override {}
-  void SetPointerVisible(bool) override {}
-  int ReadKeyByte() override { return -1; }
-  uint32_t GetTicks() override { return 0; }
-  void WaitTickChange(uint32_t) override {}
-  TimeOfDay GetTimeOfDay() override { return {}; }
-  void WriteLine(std::string_view) override {}
-  bool PollConsoleLine() override { return false; }
-
-  const uint8_t* attached_screen = nullptr;
-  const uint8_t* attached_dac = nullptr;
-  int enters = 0;
-  int leaves = 0;
-  std::string reason;
-};
 
 // A screen filled with a pattern, and the copy the test expects it to become.
 class PrimitivesTest : public ::testing::Test {
@@ -65,7 +35,7 @@ class PrimitivesTest : public ::testing::Test {
 };
 
 TEST(VgaModes, GraphicsModeClearsMemoryAndLoadsDefaultPalette) {
-  ModeHost host;
+  test::FakeHost host;
   Vga vga(&host);
   EXPECT_EQ(host.attached_screen, vga.Memory().data());
   EXPECT_EQ(host.attached_dac, vga.Dac().data());
@@ -73,23 +43,23 @@ TEST(VgaModes, GraphicsModeClearsMemoryAndLoadsDefaultPalette) {
   vga.DacRegisters().fill(0x11);
 
   EXPECT_EQ(SetGraphicsMode(vga), "");
-  EXPECT_EQ(host.enters, 1);
+  EXPECT_EQ(host.graphics_enters, 1);
   EXPECT_TRUE(vga.InGraphicsMode());
   for (uint8_t byte : vga.Memory()) ASSERT_EQ(byte, 0);
   EXPECT_EQ(vga.Dac(), DefaultPalette());
 
   SetTextMode(vga);
-  EXPECT_EQ(host.leaves, 1);
+  EXPECT_EQ(host.graphics_leaves, 1);
   EXPECT_FALSE(vga.InGraphicsMode());
   // The modes alternate any number of times.
   EXPECT_EQ(SetGraphicsMode(vga), "");
-  EXPECT_EQ(host.enters, 2);
+  EXPECT_EQ(host.graphics_enters, 2);
   EXPECT_TRUE(vga.InGraphicsMode());
 }
 
 TEST(VgaModes, HostWithoutDisplayGivesItsReasonAndStillSetsUpMemory) {
-  ModeHost host;
-  host.reason = "No display";
+  test::FakeHost host;
+  host.SetGraphicsFailure("No display");
   Vga vga(&host);
   vga.Memory().fill(3);
   EXPECT_EQ(SetGraphicsMode(vga), "No display");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "screen/vga.h"
-#include "screen_test_support.h"
+#include "support/screen_probe.h"
 
 namespace px {
 namespace {

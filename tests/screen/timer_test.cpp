@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/fake_host.h"
+#include "support/fake_host.h"
 
 namespace px {
 namespace {
 
-using testing::FakeHost;
+using test::FakeHost;
 
 TEST(GetTicks, ReadsTheHostCount) {
   FakeHost host;

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/fake_host.h"
+#include "support/fake_host.h"
 
 namespace px {
 namespace {
 
-using testing::FakeHost;
-using testing::FakeHostStalled;
+using test::FakeHost;
+using test::FakeHostStalled;
 
 constexpr uint16_t kLeft = 1;
 constexpr uint16_t kRight = 2;

@@ -1,6 +1,7 @@
 #pragma once
-// A small scripted Host for the input-layer tests: key bytes, mouse button masks and a tick
-// count that the test controls, with counters of how often each device was read.
+// A small scripted Host for the device-layer tests: key bytes, mouse button masks and a tick
+// count that the test controls, with counters of how often each device was read and a record of
+// the screen attached and the mode switches. Tests of whole interactions use HeadlessHost.
 
 #include <cstdint>
 #include <deque>
@@ -12,7 +13,7 @@
 
 #include "host/host.h"
 
-namespace px::testing {
+namespace px::test {
 
 // Thrown when code keeps polling a script that has nothing more to give, so a faulty loop ends
 // the test instead of hanging it.
@@ -50,6 +51,8 @@ class FakeHost : public Host {
   // Every n-th WaitTickChange returns early, without a change (a spurious wake-up).
   void SetSpuriousWakeEvery(int n) { m_spurious_every = n; }
   void SetDriverPresent(bool present) { m_driver_present = present; }
+  // When set, EnterGraphicsMode fails with this reason.
+  void SetGraphicsFailure(std::string reason) { m_graphics_failure = std::move(reason); }
 
   // --- Inspection ---
   int key_reads = 0;
@@ -60,13 +63,23 @@ class FakeHost : public Host {
   CursorShape shape{};
   uint16_t set_x640 = 0;
   uint16_t set_y = 0;
+  const uint8_t* attached_screen = nullptr;
+  const uint8_t* attached_dac = nullptr;
+  int graphics_enters = 0;
+  int graphics_leaves = 0;
   size_t KeyBytesLeft() const { return m_keys.size(); }
   uint32_t Ticks() const { return m_ticks; }
 
   // --- Host ---
-  void AttachScreen(const uint8_t*, const uint8_t*) override {}
-  std::string EnterGraphicsMode() override { return {}; }
-  void LeaveGraphicsMode() override {}
+  void AttachScreen(const uint8_t* screen, const uint8_t* dac) override {
+    attached_screen = screen;
+    attached_dac = dac;
+  }
+  std::string EnterGraphicsMode() override {
+    ++graphics_enters;
+    return m_graphics_failure;
+  }
+  void LeaveGraphicsMode() override { ++graphics_leaves; }
   bool MouseDriverPresent() override { return m_driver_present; }
   MouseState ReadMouse() override {
     ++mouse_reads;
@@ -121,6 +134,7 @@ class FakeHost : public Host {
   int m_spurious_every = 0;
   int m_empty_polls = 0;
   bool m_driver_present = true;
+  std::string m_graphics_failure;
 };
 
-}  // namespace px::testing
+}  // namespace px::test

@@ -1,11 +1,13 @@
 #pragma once
-// Helpers for the drawing tests: an expected copy of the screen memory to compare the whole
-// screen against, and a few fixture painters.
+// Reading back what drawing did to the screen memory: an expected copy of the whole screen to
+// compare against (so everything outside the drawn area is checked as untouched), a few painters
+// for such copies, and the set of pixels that differ from a background.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -63,6 +65,23 @@ inline void SetRect(ScreenBytes& screen, int left, int top, int right, int botto
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) SetAt(screen, x, y, colour);
   }
+}
+
+using Pixels = std::set<Point>;  // (x, y)
+
+// The positions of all pixels that differ from `background`.
+inline Pixels PixelsNot(const ScreenBytes& screen, uint8_t background = 0) {
+  Pixels out;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (At(screen, x, y) != background) out.insert({x, y});
+    }
+  }
+  return out;
+}
+
+inline Pixels PixelsNot(const Vga& vga, uint8_t background = 0) {
+  return PixelsNot(vga.Memory(), background);
 }
 
 }  // namespace px::test
