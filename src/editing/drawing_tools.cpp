@@ -1,0 +1,132 @@
+#include "editing/drawing_tools.h"
+
+#include <optional>
+
+#include "editing/polyline.h"
+#include "screen/cursor_shapes.h"
+#include "screen/key_codes.h"
+#include "screen/primitives.h"
+
+namespace px {
+namespace {
+
+constexpr uint32_t kStartWait = 5;
+
+struct Segment {
+  PaintPoint from;
+  PaintPoint to;
+  friend bool operator==(const Segment&, const Segment&) = default;
+};
+
+}  // namespace
+
+uint16_t DrawingTools::RunTool(Tool tool, const ToolWindow& window) {
+  m_saved_flag = 0;
+  window.restore_background();
+  StoreScreen();
+  const CursorShape* cursor = ToolCursor(tool);
+  if (cursor != nullptr) m_dev.mouse.MouseSetCursor(*cursor);
+  m_dev.mouse.MouseShow();
+  if (WaitsBeforeStart(tool)) m_dev.timer.WaitTicks(kStartWait);
+  switch (KindOf(tool)) {
+    case ToolKind::kStamp:
+      RunStamps(tool);
+      break;
+    case ToolKind::kRubberBand:
+      RunRubberBand(tool);
+      break;
+    case ToolKind::kPolyline:
+      RunPolyline();
+      break;
+  }
+  if (cursor != nullptr) m_dev.mouse.MouseSetCursor(ArrowCursor);
+  window.open_window();
+  return KeyEsc;
+}
+
+void DrawingTools::RunStamps(Tool tool) {
+  for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
+    if (event != KeyEnter) continue;
+    const PaintPoint at = PointerPosition(m_dev.mouse);
+    m_dev.mouse.MouseHide();
+    DrawStamp(m_dev.vga, tool, at, m_colours.ForeColour, m_colours.BackColour);
+    m_dev.mouse.MouseShow();
+  }
+}
+
+void DrawingTools::RunRubberBand(Tool tool) {
+  // "Eline" leaves every line it draws (a fan); the others erase the last shape by showing the
+  // snapshot before drawing the new one.
+  const bool erase = tool != Tool::kEline;
+  const auto redraw = [&](PaintPoint anchor, PaintPoint to) {
+    m_dev.mouse.MouseHide();
+    if (erase) ShowMainPicture();
+    DrawRubberShape(m_dev.vga, tool, anchor, to, m_colours.ForeColour, m_colours.BackColour);
+    m_dev.mouse.MouseShow();
+  };
+  for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
+    if (event != KeyEnter) continue;
+    StoreScreen();
+    const PaintPoint anchor = PointerPosition(m_dev.mouse);
+    // The shape is a function of the pointer alone while the button is held, so a poll that
+    // finds the pointer where the shape was drawn has nothing new to show.
+    std::optional<PaintPoint> drawn;
+    std::optional<PaintPoint> latest;
+    while (m_dev.events.GetEvent() == KeyEnter) {
+      // The pointer is read before the snapshot goes back on the screen: reading it may show a
+      // frame, which must never be the picture without the shape.
+      latest = PointerPosition(m_dev.mouse);
+      if (drawn == latest) continue;
+      if (erase && !FrameDue()) continue;
+      redraw(anchor, *latest);
+      drawn = latest;
+    }
+    // Released: the shape stays where the pointer was last seen.
+    if (latest && drawn != latest) redraw(anchor, *latest);
+  }
+}
+
+void DrawingTools::RunPolyline() {
+  PolylineAnchor figure;
+  std::optional<Segment> drawn;
+  for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
+    const PaintPoint pointer = PointerPosition(m_dev.mouse);
+    if (event == KeyEnter && figure.Press(pointer)) {
+      // The screen shows the segment just fixed; it becomes the snapshot.
+      StoreScreen();
+      drawn.reset();
+    }
+    // Before the first point the screen shows the snapshot unchanged.
+    if (!figure.Started()) continue;
+    const Segment rubber{figure.Anchor(), pointer};
+    if (drawn == rubber || !FrameDue()) continue;
+    m_dev.mouse.MouseHide();
+    ShowMainPicture();
+    Line(m_dev.vga, static_cast<int16_t>(rubber.from.x), static_cast<int16_t>(rubber.from.y),
+         static_cast<int16_t>(rubber.to.x), static_cast<int16_t>(rubber.to.y),
+         m_colours.ForeColour);
+    m_dev.mouse.MouseShow();
+    figure.RubberDrawn(pointer);
+    drawn = rubber;
+  }
+  // The rubber line goes; the fixed segments stay.
+  m_dev.mouse.MouseHide();
+  ShowMainPicture();
+  m_dev.mouse.MouseShow();
+}
+
+bool DrawingTools::FrameDue() const {
+  return true;
+}
+
+void DrawingTools::StoreScreen() {
+  m_dev.mouse.MouseHide();
+  GetImage(m_dev.vga, 0, 0, kScreenWidth - 1, kScreenHeight - 1, m_main);
+  m_dev.mouse.MouseShow();
+}
+
+void DrawingTools::ShowMainPicture() {
+  PutImage(m_dev.vga, 0, 0, m_main);
+}
+
+}  // namespace px

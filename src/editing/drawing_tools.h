@@ -1,0 +1,46 @@
+#pragma once
+// One run of a drawing tool of the Editor window. The run takes the window off the screen,
+// stores the screen into the main picture as the undo snapshot, draws on the screen until Esc or
+// a right click, and puts the window back.
+
+#include <cstdint>
+#include <functional>
+
+#include "editing/paint_devices.h"
+#include "editing/tool_shapes.h"
+#include "files/picture.h"
+
+namespace px {
+
+// How a tool run takes its window off the screen and puts it back (the toolkit's
+// RestoreBackground and OpenWindow of the window that runs the tool).
+struct ToolWindow {
+  std::function<void()> restore_background;
+  std::function<void()> open_window;
+};
+
+class DrawingTools {
+ public:
+  DrawingTools(PaintDevices devices, Picture& main_picture, uint8_t& saved_flag,
+               DrawingColours colours)
+      : m_dev(devices), m_main(main_picture), m_saved_flag(saved_flag), m_colours(colours) {}
+
+  // Runs `tool` once and returns 283, which keeps the window open.
+  uint16_t RunTool(Tool tool, const ToolWindow& window);
+
+ private:
+  void RunStamps(Tool tool);
+  void RunRubberBand(Tool tool);
+  void RunPolyline();
+  // Rubber-band redraws beyond one per shown frame would never be seen.
+  bool FrameDue() const;
+  void StoreScreen();
+  void ShowMainPicture();
+
+  PaintDevices m_dev;
+  Picture& m_main;
+  uint8_t& m_saved_flag;
+  DrawingColours m_colours;
+};
+
+}  // namespace px
