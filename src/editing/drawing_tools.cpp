@@ -21,7 +21,7 @@ struct Segment {
 }  // namespace
 
 uint16_t DrawingTools::RunTool(Tool tool, const ToolWindow& window) {
-  m_saved_flag = 0;
+  m_mark_unsaved();
   window.restore_background();
   StoreScreen();
   const CursorShape* cursor = ToolCursor(tool);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "editing/paint_devices.h"
 #include "editing/tool_shapes.h"
@@ -21,9 +22,13 @@ struct ToolWindow {
 
 class DrawingTools {
  public:
-  DrawingTools(PaintDevices devices, Picture& main_picture, uint8_t& saved_flag,
+  // `mark_unsaved` clears the program's saved flag: every tool run changes the picture.
+  DrawingTools(PaintDevices devices, Picture& main_picture, std::function<void()> mark_unsaved,
                DrawingColours colours)
-      : m_dev(devices), m_main(main_picture), m_saved_flag(saved_flag), m_colours(colours) {}
+      : m_dev(devices),
+        m_main(main_picture),
+        m_mark_unsaved(std::move(mark_unsaved)),
+        m_colours(colours) {}
 
   // Runs `tool` once and returns 283, which keeps the window open.
   uint16_t RunTool(Tool tool, const ToolWindow& window);
@@ -39,7 +44,7 @@ class DrawingTools {
 
   PaintDevices m_dev;
   Picture& m_main;
-  uint8_t& m_saved_flag;
+  std::function<void()> m_mark_unsaved;
   DrawingColours m_colours;
 };
 

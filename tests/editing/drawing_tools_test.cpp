@@ -66,7 +66,8 @@ class DrawingToolsTest : public ::testing::Test {
   }
 
   PaintRig<WatchingHost> rig;
-  DrawingTools tools{rig.Devices(), rig.main_picture, rig.saved_flag, rig.Colours()};
+  DrawingTools tools{rig.Devices(), rig.main_picture, [this] { rig.saved_flag = 0; },
+                     rig.Colours()};
   ScreenBytes before{};
   std::string calls;
   uint8_t saved_at_restore = 1;
