@@ -16,7 +16,7 @@ int32_t FloorDiv(int32_t value, int32_t divisor) {
 std::optional<PaintPoint> GridCell(const GridEditInstance& grid, int32_t x0, int32_t y0,
                                    PaintPoint at) {
   const int32_t column = FloorDiv(at.x - x0, kGridCellPitch);
-  const int32_t row = FloorDiv(at.y - y0, kGridCellPitch);
+  const int32_t row = FloorDiv(at.y - y0 - grid.row_shift, kGridCellPitch);
   if (column < 0 || column >= grid.columns || row < 0 || row >= grid.rows) return std::nullopt;
   return PaintPoint{column, row};
 }

@@ -25,6 +25,10 @@ struct GridEditInstance {
   // moves left and up need one cell of room (x0 + 5 < mx, y0 + 5 < my).
   int32_t right_limit = 0;
   int32_t down_limit = 0;
+  // Rows are counted from y0 + row_shift. A grid whose first horizontal line lies one pixel
+  // below y0 sets 1, so that a pointer on the lowest pixel row of a cell selects that cell and
+  // not the one below it.
+  int32_t row_shift = 0;
   // Runs once on entry, before the first action.
   std::function<void()> on_entry;
   // Paints or toggles the cell; called only for a cell of the grid.
@@ -33,8 +37,8 @@ struct GridEditInstance {
   std::function<void()> after_action;
 };
 
-// The cell under the pointer position `at`: column (mx - x0) div 5, row (my - y0) div 5, or
-// nothing for a position whose column or row lies outside the grid.
+// The cell under the pointer position `at`: column (mx - x0) div 5, row (my - y0 - row_shift)
+// div 5, or nothing for a position whose column or row lies outside the grid.
 std::optional<PaintPoint> GridCell(const GridEditInstance& grid, int32_t x0, int32_t y0,
                                    PaintPoint at);
 bool InsideGrid(const GridEditInstance& grid, int32_t x0, int32_t y0, PaintPoint at);

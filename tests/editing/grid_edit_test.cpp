@@ -25,6 +25,7 @@ class GridEditTest : public ::testing::Test {
     grid.inside_height = 150;
     grid.right_limit = 247;
     grid.down_limit = 144;
+    grid.row_shift = 1;
     grid.on_entry = [this] { log += "entry;"; };
     grid.cell_action = [this](int32_t c, int32_t r) {
       log += std::to_string(c) + "," + std::to_string(r) + ";";
@@ -80,14 +81,17 @@ TEST_P(GridCells, MapPositionsToCellsAndRejectTheOnesOutsideTheGrid) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Magnify, GridCells,
-    ::testing::Values(CellCase{1, 2, true, 0, 0}, CellCase{4, 4, true, 0, 0},
-                      CellCase{5, 5, true, 1, 1}, CellCase{249, 149, true, 49, 29},
-                      // Inside the window's grid area, past the last cell.
-                      CellCase{250, 20, false, 0, 0}, CellCase{251, 20, false, 0, 0},
-                      CellCase{20, 150, false, 0, 0}, CellCase{-1, 20, false, 0, 0},
-                      CellCase{20, -3, false, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Magnify, GridCells,
+                         ::testing::Values(CellCase{1, 1, true, 0, 0}, CellCase{4, 4, true, 0, 0},
+                                           // The lowest pixel row of a cell belongs to that cell.
+                                           CellCase{5, 5, true, 1, 0}, CellCase{5, 6, true, 1, 1},
+                                           CellCase{249, 150, true, 49, 29},
+                                           // Inside the window's grid area, past the last cell.
+                                           CellCase{250, 20, false, 0, 0},
+                                           CellCase{251, 20, false, 0, 0},
+                                           CellCase{20, 151, false, 0, 0},
+                                           CellCase{-1, 20, false, 0, 0},
+                                           CellCase{20, -3, false, 0, 0}));
 
 TEST_F(GridEditTest, AHeldButtonPaintsAlongItsPathAndRedrawsAfterAllButTheFirst) {
   auto [x, y] = CellCentre(3, 4);
