@@ -9,8 +9,8 @@
 #include "screen/cursor_shapes.h"
 #include "screen/flood_fill.h"
 #include "screen/primitives.h"
-#include "screen/screen_test_support.h"
 #include "screen/shapes.h"
+#include "support/screen_probe.h"
 
 namespace px {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "paint_rig.h"
-#include "screen/screen_test_support.h"
+#include "support/screen_probe.h"
 
 namespace px {
 namespace {

@@ -9,9 +9,9 @@
 #include "host/headless_host.h"
 #include "screen/keyboard.h"
 #include "screen/mouse.h"
-#include "screen/screen_test_support.h"
 #include "screen/timer.h"
 #include "screen/vga.h"
+#include "support/screen_probe.h"
 #include "toolkit/events.h"
 
 namespace px::test {
