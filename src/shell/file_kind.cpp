@@ -1,0 +1,25 @@
+#include "shell/file_kind.h"
+
+#include <array>
+#include <utility>
+
+#include "files/file_services.h"
+
+namespace px {
+
+FileKind FileKindOfName(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, FileKind>, 5> kExtensions = {{
+      {".vga", FileKind::kVga},
+      {".blk", FileKind::kBlk},
+      {".bmp", FileKind::kBmp},
+      {".pal", FileKind::kPal},
+      {".fnt", FileKind::kFnt},
+  }};
+  FileKind kind = FileKind::kNone;
+  for (const auto& [extension, extension_kind] : kExtensions) {
+    if (NameHasExtension(name, extension)) kind = extension_kind;
+  }
+  return kind;
+}
+
+}  // namespace px

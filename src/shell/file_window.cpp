@@ -1,0 +1,192 @@
+#include "shell/file_window.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "fonts/picture_colour.h"
+#include "screen/key_codes.h"
+#include "screen/primitives.h"
+#include "screen/stretch_put.h"
+#include "shell/pixtor.h"
+#include "toolkit/groups.h"
+#include "toolkit/list_box.h"
+#include "toolkit/message_box.h"
+#include "toolkit/ui_drawing.h"
+#include "toolkit/ui_strings.h"
+#include "toolkit/window_loop.h"
+
+namespace px {
+
+namespace {
+
+struct FormatRow {
+  std::string_view text;
+  uint16_t x;
+  std::string_view mask;
+};
+
+constexpr std::array<FormatRow, kFormats> kFormatRows = {{
+    {"BMP", 6, "*.bmp"},
+    {"VGA", 37, "*.vga"},
+    {"BLK", 68, "*.blk"},
+    {"PAL", 99, "*.pal"},
+    {"FNT", 130, "*.fnt"},
+}};
+constexpr std::size_t kBlkFormat = 2;
+
+constexpr uint16_t kListLines = 13;
+
+}  // namespace
+
+FileWindow::FileWindow(Pixtor& shell, PictureFiles& pictures, PaletteFiles& palettes)
+    : m_shell(shell),
+      m_operations(pictures, palettes, [this](const std::string& title, const std::string& text) {
+        MessageBox(m_shell.Tk(), title, text);
+      }) {}
+
+void FileWindow::Build() {
+  Window& w = m_window;
+  WindowPosition& position = m_shell.Settings().Cfile;
+  InitWindow(" File menu", position.x, position.y, 320, 200, 11, NoDraw, w);
+  AddAreaLines(
+      1, 3, 64, 90, kListLines,
+      [this](uint16_t mode, uint16_t x, uint16_t y) { return FileListArea(mode, x, y); }, w);
+  AddArea(
+      2, 154, 64, 161, 17,
+      [this](uint16_t mode, uint16_t x, uint16_t y) { return FormatGroupArea(mode, x, y); }, w);
+  AddTextField(3, 473, 4, 24, 310, "Path:", m_path, w);
+  AddTextField(4, 496, 4, 47, 310, "File name:", m_file_name, w);
+  AddButton(
+      5, 430, 100, 64, 27, "New", [this] { return NewCommand(); }, w);
+  AddButton(
+      6, 439, 100, 79, 27, "Load", [this] { return LoadCommand(); }, w);
+  AddButton(
+      7, 452, 100, 94, 27, "Save", [this] { return SaveCommand(); }, w);
+  AddArea(
+      8, 140, 85, 175, 110,
+      [this](uint16_t mode, uint16_t x, uint16_t y) { return PreviewArea(mode, x, y); }, w);
+  AddHotKey(
+      9, KeyF11, [this] { return m_shell.ShowInterfacePalette(); }, w);
+  AddHotKey(
+      10, KeyF12, [this] { return m_shell.ShowPicturePalette(); }, w);
+  AddButton(
+      11, 465, 100, 109, 27, "Quit", [] { return kResultQuit; }, w);
+
+  InitGroup("File format", 154, 64, 161, 17, kFormats, m_format_group);
+  for (std::size_t i = 0; i < kFormats; ++i) {
+    AddGroupItem(static_cast<uint16_t>(i + 1), kFormatRows[i].x, 5, kFormatRows[i].text,
+                 m_format_flags[i], m_format_group);
+  }
+  InitList(
+      m_list_result, 3, 64, 90, kListLines, 1, 0,
+      [this](std::string& text, int32_t item) { text = m_table.Entry(item); }, m_list);
+}
+
+uint16_t FileWindow::Run() {
+  return RunWindow(m_shell.Tk(), m_window);
+}
+
+void FileWindow::StartList() {
+  m_path = m_shell.Settings().BLKPath;
+  m_list.ItemCount = m_table.FillFileTable(m_path + std::string(kFormatRows[kBlkFormat].mask));
+}
+
+std::optional<std::size_t> FileWindow::ChosenFormat() const {
+  for (std::size_t i = 0; i < kFormats; ++i) {
+    if (m_format_flags[i] == 0) return i;
+  }
+  return std::nullopt;
+}
+
+std::string& FileWindow::DirectoryPath(std::size_t format) {
+  EditorSettings& s = m_shell.Settings();
+  std::array<std::string*, kFormats> paths = {&s.BMPPath, &s.VGAPath, &s.BLKPath, &s.PALPath,
+                                              &s.FNTPath};
+  return *paths[format];
+}
+
+void FileWindow::FollowFormat(std::optional<std::size_t> before) {
+  const std::optional<std::size_t> after = ChosenFormat();
+  if (!after) return;
+  std::string& directory = DirectoryPath(*after);
+  if (after == before && m_path != directory) directory = m_path;
+  m_path = directory;
+  m_list.ItemCount = m_table.FillFileTable(m_path + std::string(kFormatRows[*after].mask));
+  // A list remembered further down than the new directory reaches starts at its last page.
+  const int32_t last_top = std::max<int32_t>(1, m_list.ItemCount - m_list.PageSize + 1);
+  m_list.Top = static_cast<int16_t>(std::clamp<int32_t>(m_list_tops[*after], 1, last_top));
+}
+
+uint16_t FileWindow::FileListArea(uint16_t mode, uint16_t x, uint16_t y) {
+  Toolkit& tk = m_shell.Tk();
+  // The directory is read before the rows are drawn, so the rows shown are the rows a click
+  // picks, also right after a path was typed.
+  if (mode == kAreaDraw) {
+    const std::optional<std::size_t> format = ChosenFormat();
+    if (format) m_list_tops[*format] = m_list.Top;
+    FollowFormat(format);
+  }
+  const uint16_t result = SelectListArea(tk, mode, x, y, m_list);
+  // Only a row actually chosen names a file: not an arrow, the track, Esc or an empty list.
+  if (mode == kAreaRun && m_list.RowChosen) {
+    m_file_name = m_table.Entry(m_list.Base + m_list.Selected - 1);
+  }
+  return result;
+}
+
+uint16_t FileWindow::FormatGroupArea(uint16_t mode, uint16_t x, uint16_t y) {
+  const std::optional<std::size_t> before = ChosenFormat();
+  if (before) m_list_tops[*before] = m_list.Top;
+  const uint16_t result = RadioGroupArea(m_shell.Tk(), mode, x, y, m_format_group);
+  // Drawing changes nothing here: the list's own draw, just before this one, followed the
+  // format already.
+  if (mode == kAreaRun) FollowFormat(before);
+  return result;
+}
+
+uint16_t FileWindow::PreviewArea(uint16_t mode, uint16_t x, uint16_t y) {
+  if (mode == kAreaDraw) {
+    Toolkit& tk = m_shell.Tk();
+    const auto sx = static_cast<int16_t>(x);
+    const auto sy = static_cast<int16_t>(y);
+    SunkenBox(tk, sx + 140, sy + 85, sx + 315, sy + 195);
+    StretchPut(tk.vga, sx + 141, sy + 86, sx + 315, sy + 195, m_shell.MainPicture());
+  }
+  return kResultStay;
+}
+
+uint16_t FileWindow::NewCommand() {
+  FillPicture(m_shell.MainPicture(), kMaxPicturePixels, m_shell.Tk().TextColour);
+  const std::span<uint8_t> font = m_shell.FontImage();
+  std::fill(font.begin() + kFontHeaderBytes, font.end(), uint8_t{0});
+  return kResultStay;
+}
+
+uint16_t FileWindow::LoadCommand() {
+  m_operations.LoadByExtension(m_path, m_file_name, m_shell.PicturePalette(), m_shell.MainPicture(),
+                               m_shell.FontImage());
+  // Also after a failure, an FNT load or an unknown extension: the screen shows the picture
+  // palette, with interface colours chosen from it.
+  m_shell.PickInterfaceColours(m_shell.PicturePalette());
+  m_shell.ShowPicturePalette();
+  return kResultStay;
+}
+
+uint16_t FileWindow::SaveCommand() {
+  const FileKind written = m_operations.SaveByExtension(
+      m_path, m_file_name, m_shell.PicturePalette(), m_shell.MainPicture(), m_shell.FontImage());
+  // Only a picture written whole saves the work; a palette, a font, a refusal or a failure
+  // leaves the question of unsaved changes as it was.
+  if (IsPictureKind(written)) m_shell.SetSavedFlag(kSaved);
+  return kResultStay;
+}
+
+uint16_t FileWindow::F3Command() {
+  GetDacPalette(m_shell.Tk().vga, m_shell.BlockPalette());
+  const Picture& block = m_shell.BlockBuffer();
+  m_operations.SaveByExtension(m_path, m_file_name, m_shell.BlockPalette(), block,
+                               FontImageOfRecord(block));
+  return kResultStay;
+}
+
+}  // namespace px

@@ -1,0 +1,77 @@
+#pragma once
+// The File window, the editor's only door to the disk: path and file-name fields, the list of the
+// chosen format's files, the format buttons, a preview of the main picture, and New, Load, Save
+// and Quit. Loading and saving go by the file name's extension; the format buttons only choose
+// which directory and mask the list shows.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "files/palette_files.h"
+#include "files/picture_files.h"
+#include "shell/file_operations.h"
+#include "shell/file_table.h"
+#include "toolkit/records.h"
+
+namespace px {
+
+class Pixtor;
+
+// The formats of the radio group, in its order.
+inline constexpr std::size_t kFormats = 5;
+
+class FileWindow {
+ public:
+  FileWindow(Pixtor& shell, PictureFiles& pictures, PaletteFiles& palettes);
+
+  // Fills the window record and its group and list (once, at set-up).
+  void Build();
+  // RunWindow on the File window: 1 (Quit or Alt-X) or 283 (Esc, the close box).
+  uint16_t Run();
+
+  // The commands behind the buttons and the editing windows' F2 and F3; each returns 283.
+  uint16_t NewCommand();
+  uint16_t LoadCommand();
+  uint16_t SaveCommand();
+  uint16_t F3Command();
+
+  // Path := the BLK directory, and the list filled from it (the end of the set-up).
+  void StartList();
+
+  std::string& FileName() { return m_file_name; }
+  std::string& Path() { return m_path; }
+  FileNameTable& Table() { return m_table; }
+  Window& Record() { return m_window; }
+  ListBox& List() { return m_list; }
+  Group& FormatGroup() { return m_format_group; }
+  FileOperations& Operations() { return m_operations; }
+
+ private:
+  // Index 0..4 of the first format whose flag is 0, if any.
+  std::optional<std::size_t> ChosenFormat() const;
+  std::string& DirectoryPath(std::size_t format);
+  // After a draw or a click of the format group: a path typed for the format in use becomes its
+  // directory; the list is read from the chosen format's directory and scrolled to where it was
+  // when that format was last in use, as far as the new directory's length allows.
+  void FollowFormat(std::optional<std::size_t> before);
+  uint16_t FileListArea(uint16_t mode, uint16_t x, uint16_t y);
+  uint16_t FormatGroupArea(uint16_t mode, uint16_t x, uint16_t y);
+  uint16_t PreviewArea(uint16_t mode, uint16_t x, uint16_t y);
+
+  Pixtor& m_shell;
+  FileOperations m_operations;
+  Window m_window;
+  Group m_format_group;
+  ListBox m_list;
+  std::string m_path;
+  std::string m_file_name;
+  std::string m_list_result;
+  FileNameTable m_table;
+  // 0 = chosen (BLK at start), in the order BMP, VGA, BLK, PAL, FNT.
+  std::array<uint8_t, kFormats> m_format_flags{1, 1, 0, 1, 1};
+  std::array<int16_t, kFormats> m_list_tops{1, 1, 1, 1, 1};
+};
+
+}  // namespace px

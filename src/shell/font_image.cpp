@@ -1,0 +1,51 @@
+#include "shell/font_image.h"
+
+#include <algorithm>
+
+#include "files/file_services.h"
+#include "files/safe_save.h"
+#include "fonts/fonts.h"
+
+namespace px {
+
+void LoadFntImage(PaletteFiles& layer, const std::string& file, std::span<uint8_t> image) {
+  File in;
+  const uint16_t open_code = in.OpenRead(file);
+  layer.SetPaletteFileCode(open_code);
+  if (open_code != kErrorNone) return;
+  if (!NameHasExtension(file, ".fnt")) {
+    in.Close();
+    layer.SetPaletteFileCode(kNeedFntFile);
+    return;
+  }
+  if (image.size() >= kFontHeaderBytes) {
+    in.Read(&image[0], 1);
+    in.Read(&image[1], 1);
+    const std::size_t glyph_bytes =
+        std::min(FontGlyphBytes(image[0], image[1]), image.size() - kFontHeaderBytes);
+    in.Read(image.data() + kFontHeaderBytes, glyph_bytes);
+  }
+  layer.SetPaletteFileCode(in.Close());
+}
+
+void SaveFntImage(PaletteFiles& layer, const std::string& file, std::span<const uint8_t> image) {
+  if (image.size() < kFontHeaderBytes) return;
+  // Every caller hands a buffer of at least a large-form file; a shorter one is written as far
+  // as it goes rather than read past its end.
+  const std::size_t size = std::min<std::size_t>(FontDataSize(image[0], image[1]), image.size());
+  // Written whole or not at all: a failed save leaves the old file as it was.
+  layer.SetPaletteFileCode(SaveFileSafely(file, image.first(size)));
+}
+
+FontImage FontImageOfRecord(const Picture& picture) {
+  FontImage image{};
+  image[0] = static_cast<uint8_t>(picture.width & 0xFF);
+  image[1] = static_cast<uint8_t>(picture.width >> 8);
+  image[2] = static_cast<uint8_t>(picture.height & 0xFF);
+  image[3] = static_cast<uint8_t>(picture.height >> 8);
+  const std::size_t pixels = std::min(picture.pixels.size(), image.size() - kPictureHeaderBytes);
+  std::copy_n(picture.pixels.begin(), pixels, image.begin() + kPictureHeaderBytes);
+  return image;
+}
+
+}  // namespace px

@@ -1,0 +1,83 @@
+#include "shell/interface_colours.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+
+#include "toolkit/toolkit.h"
+
+namespace px {
+
+namespace {
+
+struct Rgb {
+  uint8_t r;
+  uint8_t g;
+  uint8_t b;
+};
+
+using ColourTest = bool (*)(Rgb c);
+
+// The lowest entry that passes the first test any entry passes; each test is a whole pass over
+// the 256 entries before the next is tried.
+std::optional<uint8_t> Search(const Palette& palette, std::initializer_list<ColourTest> tests) {
+  for (const ColourTest test : tests) {
+    for (int i = 0; i < 256; ++i) {
+      const Rgb c{palette[i * 3], palette[i * 3 + 1], palette[i * 3 + 2]};
+      if (test(c)) return static_cast<uint8_t>(i);
+    }
+  }
+  return std::nullopt;
+}
+
+constexpr bool Is(Rgb c, uint8_t r, uint8_t g, uint8_t b) {
+  return c.r == r && c.g == g && c.b == b;
+}
+
+constexpr bool Within(uint8_t v, uint8_t low, uint8_t high) {
+  return v >= low && v <= high;
+}
+
+}  // namespace
+
+void PickInterfaceColours(const Palette& palette, Toolkit& tk) {
+  tk.TextColour = Search(palette, {
+                                      [](Rgb c) { return Is(c, 0, 0, 0); },
+                                      [](Rgb c) { return c.r < 17 && c.g < 17 && c.b < 17; },
+                                  })
+                      .value_or(tk.TextColour);
+  tk.LightColour = Search(palette, {
+                                       [](Rgb c) { return Is(c, 63, 63, 63); },
+                                       [](Rgb c) { return c.r > 50 && c.g > 50 && c.b > 50; },
+                                   })
+                       .value_or(tk.LightColour);
+  tk.TitleColour = Search(palette, {
+                                       [](Rgb c) { return Is(c, 0, 0, 32); },
+                                       [](Rgb c) { return Is(c, 0, 0, 42); },
+                                       [](Rgb c) {
+                                         const int dominant = 3 * c.b / 4;
+                                         return c.b >= 32 && c.r < dominant && c.g < dominant;
+                                       },
+                                   })
+                       .value_or(tk.TextColour);
+  tk.ShadowColour = Search(palette, {
+                                        [](Rgb c) { return Is(c, 32, 32, 32); },
+                                        [](Rgb c) { return Is(c, 21, 21, 21); },
+                                        [](Rgb c) {
+                                          return Within(c.r, 18, 32) && Within(c.g, 18, 32) &&
+                                                 Within(c.b, 18, 32);
+                                        },
+                                    })
+                        .value_or(tk.ShadowColour);
+  tk.FaceColour = Search(palette, {
+                                      [](Rgb c) { return Is(c, 48, 48, 48); },
+                                      [](Rgb c) { return Is(c, 42, 42, 42); },
+                                      [](Rgb c) {
+                                        return Within(c.r, 36, 48) && Within(c.g, 37, 48) &&
+                                               Within(c.b, 36, 48);
+                                      },
+                                  })
+                      .value_or(tk.FaceColour);
+}
+
+}  // namespace px

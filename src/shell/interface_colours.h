@@ -1,0 +1,16 @@
+#pragma once
+// Choosing the five interface colours from a palette, so that the windows stay readable over any
+// picture: after every load, and whenever the palette editor changes an entry.
+
+#include "files/picture.h"
+
+namespace px {
+
+class Toolkit;
+
+// Sets TextColour, LightColour, TitleColour, ShadowColour and FaceColour (in that order) to the
+// lowest entries of `palette` that pass the first of their tests that any entry passes. A colour
+// that no test finds keeps its value, except TitleColour, which then takes the new TextColour.
+void PickInterfaceColours(const Palette& palette, Toolkit& tk);
+
+}  // namespace px

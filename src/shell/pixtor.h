@@ -1,0 +1,165 @@
+#pragma once
+// Pixtor, the picture editor: start-up, the menu bar and its main loop, the quit procedure, and
+// the state every window shares (buffers, palettes, the saved flag, the current colours, the file
+// name). The editing windows reach the shell through the public part of this class.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "files/palette_files.h"
+#include "files/picture.h"
+#include "files/picture_files.h"
+#include "fonts/fonts.h"
+#include "host/host.h"
+#include "screen/keyboard.h"
+#include "screen/mouse.h"
+#include "screen/timer.h"
+#include "screen/vga.h"
+#include "settings/editor_settings.h"
+#include "shell/editing_module.h"
+#include "shell/file_table.h"
+#include "shell/file_window.h"
+#include "shell/help_windows.h"
+#include "shell/picture_buffers.h"
+#include "toolkit/events.h"
+#include "toolkit/records.h"
+#include "toolkit/toolkit.h"
+
+namespace px {
+
+struct PixtorOptions {
+  // Read at start-up and written at the end; a bare name lives in the current directory.
+  std::string settings_file = std::string(kSettingsFileName);
+  // Where the interface font and the help file are looked for after the current directory;
+  // unset, beside the program and then in the installed data directory.
+  std::optional<std::vector<std::string>> data_directories;
+  // The modules of the editing windows that are built; a window without one says so when its
+  // button is pressed.
+  EditingModuleFactories editing;
+};
+
+// Exit codes of the whole program.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+
+class Pixtor {
+ public:
+  explicit Pixtor(Host& host, PixtorOptions options = {});
+  ~Pixtor();
+  Pixtor(const Pixtor&) = delete;
+  Pixtor& operator=(const Pixtor&) = delete;
+
+  // The whole program: args[0] is the program's path, args[1] an optional picture to load.
+  // Returns the exit code: 0 after the quit procedure, 1 when the start failed (no display, no
+  // interface font, no mouse, no memory for the buffers) or the settings could not be written.
+  int Run(const std::vector<std::string>& args);
+
+  // Run in two halves, for tests that drive single windows of a set-up program. SetUp returns
+  // 0 when the program is ready, else the exit code of the failed start. MainLoop runs the menu
+  // bar and the quit procedure until the program ends and returns its exit code.
+  int SetUp(const std::vector<std::string>& args);
+  int MainLoop();
+
+  // --- What the editing windows share ---
+  Toolkit& Tk() { return m_tk; }
+  Host& GetHost() { return m_host; }
+  EditorSettings& Settings() { return m_settings; }
+
+  Picture& MainPicture() { return *m_buffers.main_picture; }
+  Picture& BlockBuffer() { return *m_buffers.block_buffer; }
+  Palette& BlockPalette() { return *m_buffers.block_palette; }
+  Palette& PicturePalette() { return *m_buffers.picture_palette; }
+  Palette& InterfacePalette() { return *m_buffers.interface_palette; }
+  std::span<uint8_t> TextFontBuffer() { return {m_buffers.text_font, kFontImageBytes}; }
+  Picture& MagnifyPicture() { return *m_buffers.magnify_picture; }
+  Picture& MagnifyUndo() { return *m_buffers.magnify_undo; }
+  Palette& PaletteEditorPalette() { return *m_buffers.palette_editor_palette; }
+  std::span<uint8_t> FontImage() { return {m_buffers.font_image, kFontImageBytes}; }
+  Picture& GlyphGrid() { return *m_buffers.glyph_grid; }
+
+  // The drawing colours of every editing window.
+  uint8_t ForeColour = 10;
+  uint8_t BackColour = 9;
+
+  // 1 when the main picture holds no unsaved changes, 0 when it does.
+  uint8_t SavedFlag() const { return m_saved; }
+  void SetSavedFlag(uint8_t saved) { m_saved = saved; }
+
+  // Stores the screen into the main picture (which becomes 320 x 200); when that changes what
+  // the main picture held, the saved flag becomes 0. The caller hides the pointer around it.
+  void StoreScreen();
+  // Puts the main picture at the screen's top-left corner, in its own size.
+  void ShowMainPicture();
+  // The F11 and F12 hot keys: the interface palette or the picture palette into the DAC. Both
+  // return 0 (a hot key's result is not used).
+  uint16_t ShowInterfacePalette();
+  uint16_t ShowPicturePalette();
+  // Chooses the five interface colours from `palette`.
+  void PickInterfaceColours(const Palette& palette);
+  // The pointer position next to the pointer, unless Printcoord is 1.
+  void CoordinateReadout();
+
+  // F2: saves the main picture under the path and file name; F3: saves the block buffer with
+  // the screen's palette under them. Both return 283.
+  uint16_t F2Command() { return m_file_window.SaveCommand(); }
+  uint16_t F3Command() { return m_file_window.F3Command(); }
+  // The File window's file name (the Text editor borrows it for its font list) and path.
+  std::string& FileName() { return m_file_window.FileName(); }
+  std::string& Path() { return m_file_window.Path(); }
+  FileNameTable& FileTable() { return m_file_window.Table(); }
+  int16_t FillFileTable(std::string_view pattern) {
+    return m_file_window.Table().FillFileTable(pattern);
+  }
+
+  // Runs an editing window's command, or says that it is not built yet. Returns its result.
+  uint16_t RunEditingWindow(EditingWindow which);
+  Window& EditingWindowRecord(EditingWindow which);
+
+  // The windows of the shell itself, for tests.
+  Window& MenuBar() { return m_menu_bar; }
+  Window& InformationWindow() { return m_information; }
+  FileWindow& Files() { return m_file_window; }
+  HelpWindows& Help() { return m_help_windows; }
+
+ private:
+  void BuildWindows();
+  void BuildMenuBar();
+  void BuildInformationWindow();
+  void BuildEditingWindow(EditingWindow which);
+  uint16_t InformationYes();
+  // Returns true when the program ends (the exit code in `exit_code`), false when the user went
+  // back to the menu bar.
+  bool QuitProcedure(int& exit_code);
+
+  Host& m_host;
+  PixtorOptions m_options;
+  Vga m_vga;
+  Mouse m_mouse;
+  Keyboard m_keyboard;
+  Timer m_timer;
+  Events m_events;
+  Fonts m_fonts;
+  Toolkit m_tk;
+  PictureFiles m_picture_files;
+  PaletteFiles m_palette_files;
+  EditorSettings m_settings;
+  PictureBuffers m_buffers;
+  uint8_t m_saved = kSaved;
+  bool m_toolkit_started = false;
+
+  Window m_menu_bar;
+  FileWindow m_file_window;
+  std::array<Window, 8> m_editing_windows{};
+  std::array<std::unique_ptr<EditingModule>, 8> m_modules{};
+  HelpWindows m_help_windows;
+  Window m_information;
+  uint16_t m_information_x = 50;
+  uint16_t m_information_y = 30;
+};
+
+}  // namespace px

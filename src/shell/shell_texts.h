@@ -1,0 +1,19 @@
+#pragma once
+// The shell's own texts. Cyrillic ones are written here in UTF-8 and turned into code page 866
+// (Cp866FromUtf8) where they are used; the rest are plain ASCII.
+
+#include <string_view>
+
+namespace px {
+
+inline constexpr std::string_view kErrorTitleUtf8 = " Ошибка";
+// Followed by the width, " x " and the height of the picture that is not 320 x 200.
+inline constexpr std::string_view kPictureSizeUtf8 = "Эта картинка имеет размеры ";
+inline constexpr std::string_view kPictureSizeBy = " x ";
+
+inline constexpr std::string_view kNotSavedUtf8 = "Редактируемый файл не был сохранён.";
+inline constexpr std::string_view kSaveQuestionUtf8 = "            Сохранить?";
+
+inline constexpr std::string_view kDefaultPictureName = "newpage.blk";
+
+}  // namespace px
