@@ -396,6 +396,7 @@ bool HeadlessHost::Apply(Step& step) {
     case StepKind::kPress:
       m_mouse.buttons = static_cast<uint16_t>(m_mouse.buttons | step.a);
       m_press_moves = m_clock_moves;
+      m_polls_since_move = 0;
       return true;
     case StepKind::kRelease:
       m_mouse.buttons = static_cast<uint16_t>(m_mouse.buttons & ~step.a);
