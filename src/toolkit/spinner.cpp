@@ -1,0 +1,88 @@
+#include "toolkit/spinner.h"
+
+#include <string>
+
+#include "screen/primitives.h"
+#include "toolkit/buttons.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/ui_drawing.h"
+#include "toolkit/ui_strings.h"
+
+namespace px {
+namespace {
+
+// The arrow glyphs of the interface font on the two buttons.
+constexpr char kDecreaseGlyph[] = "\x1f";
+constexpr char kIncreaseGlyph[] = "\x1e";
+
+int16_t At(int32_t value) {
+  return static_cast<int16_t>(value);
+}
+
+// Strictly between, in the unsigned 16-bit arithmetic of the mouse coordinates.
+bool Between(uint16_t low, uint16_t value, int32_t high) {
+  return low < value && value < static_cast<uint16_t>(high);
+}
+
+// The field, the value and the raised arrow buttons: the spinner without its label.
+void DrawSpinnerValue(Toolkit& tk, int16_t x, int16_t y, uint16_t w, int32_t value) {
+  SunkenBox(tk, At(x - 1), At(y - 2), At(x + w), At(y + 10));
+  Bar(tk.vga, x, At(y - 1), At(x + w), At(y + 9), tk.LightColour);
+  DrawUiText(tk, At(x + 1), y, tk.TextColour, IntToText(value));
+  DrawButtonUp(tk, At(x + w - 20), At(y - 1), 10, kDecreaseGlyph);
+  DrawButtonUp(tk, At(x + w - 10), At(y - 1), 10, kIncreaseGlyph);
+}
+
+// One step: the button shown pressed for a tick, the change procedure, the value drawn again.
+// The procedure is called whether or not the value moved.
+void Step(Toolkit& tk, int16_t x, int16_t y, uint16_t w, int32_t& value, bool increase,
+          uint16_t min, uint16_t max, const ChangeProc& on_change) {
+  if (increase && value < int32_t{max}) ++value;
+  if (!increase && value > int32_t{min}) --value;
+  tk.mouse.MouseHide();
+  if (increase) {
+    DrawButtonDown(tk, At(x + w - 10), At(y - 1), 10, kIncreaseGlyph);
+  } else {
+    DrawButtonDown(tk, At(x + w - 20), At(y - 1), 10, kDecreaseGlyph);
+  }
+  tk.timer.WaitTicks(1);
+  if (on_change) on_change();
+  DrawSpinnerValue(tk, x, y, w, value);
+  tk.mouse.MouseShow();
+}
+
+}  // namespace
+
+void DrawSpinner(Toolkit& tk, int16_t x, int16_t y, uint16_t w, std::string_view label,
+                 int32_t value) {
+  const int32_t label_width = static_cast<int32_t>(label.size()) * tk.CharW + 1;
+  DrawUiText(tk, At(x - label_width), y, tk.TextColour, label);
+  DrawSpinnerValue(tk, x, y, w, value);
+}
+
+uint16_t RunSpinner(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t min, uint16_t max,
+                    uint16_t /*help_topic*/, int32_t& value, const ChangeProc& on_change) {
+  const auto left = static_cast<uint16_t>(x);
+  const auto top = static_cast<uint16_t>(y);
+  tk.mouse.MouseShow();
+  uint16_t mx = tk.mouse.MouseX();
+  uint16_t my = tk.mouse.MouseY();
+  KeyCode e = KeyEnter;
+  // The spinner's live rows end at y + 8: the test uses 9, not the slot height.
+  while (Between(left, mx, left + w) && Between(top, my, top + 9)) {
+    if (e == KeyEnter) {
+      if (Between(static_cast<uint16_t>(left + w - 10), mx, left + w)) {
+        Step(tk, x, y, w, value, true, min, max, on_change);
+      } else if (Between(static_cast<uint16_t>(left + w - 20), mx, left + w - 10)) {
+        Step(tk, x, y, w, value, false, min, max, on_change);
+      }
+    }
+    e = tk.events.WaitClick();
+    if (e == KeyEsc) return kResultClose;
+    mx = tk.mouse.MouseX();
+    my = tk.mouse.MouseY();
+  }
+  return kResultStay;
+}
+
+}  // namespace px
