@@ -1,0 +1,164 @@
+#include "toolkit/groups.h"
+
+#include <algorithm>
+
+#include "screen/primitives.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/ui_drawing.h"
+
+namespace px {
+namespace {
+
+// Glyphs of the interface font: the tick, the two halves of the round outline, the round mark.
+constexpr char kCheckMark[] = "\x04";
+constexpr char kRadioLeft[] = "\x01";
+constexpr char kRadioRight[] = "\x02";
+constexpr char kRadioDot[] = "\x03";
+
+// A check item is hit over its box and text: 15 pixels before the text starts; a radio item
+// over its mark's 8.
+constexpr uint16_t kCheckHitExtra = 15;
+constexpr uint16_t kRadioHitExtra = 8;
+// Pause between two toggles while the button is held.
+constexpr uint32_t kToggleTicks = 5;
+
+enum class GroupKind { kCheck, kRadio };
+
+int16_t At(int32_t value) {
+  return static_cast<int16_t>(value);
+}
+
+bool Between(uint16_t low, uint16_t value, int32_t high) {
+  return low < value && value < static_cast<uint16_t>(high);
+}
+
+bool Marked(const GroupItem& item) {
+  return *item.Flag == 0;
+}
+
+// Items 1..Count that a caller filled; a wrong count never reaches past the ten slots.
+template <typename Fn>
+void ForEachItem(Group& group, Fn fn) {
+  const uint16_t count = std::min(group.Count, kMaxGroupItems);
+  for (uint16_t i = 1; i <= count; ++i) {
+    if (group.Items[i].Flag != nullptr) fn(group.Items[i]);
+  }
+}
+
+uint16_t ItemX(const Group& group, const GroupItem& item) {
+  return static_cast<uint16_t>(group.X + item.X);
+}
+
+uint16_t ItemY(const Group& group, const GroupItem& item) {
+  return static_cast<uint16_t>(group.Y + item.Y);
+}
+
+void DrawItems(Toolkit& tk, Group& group, GroupKind kind) {
+  ForEachItem(group, [&](GroupItem& item) {
+    const auto ix = static_cast<int16_t>(ItemX(group, item));
+    const auto iy = static_cast<int16_t>(ItemY(group, item));
+    if (kind == GroupKind::kCheck) {
+      DrawCheckBox(tk, ix, iy);
+      if (Marked(item)) DrawUiText(tk, At(ix + 2), At(iy - 1), tk.ShadowColour, kCheckMark);
+      DrawUiText(tk, At(ix + 15), iy, tk.TextColour, item.Text);
+    } else {
+      DrawRadioMark(tk, ix, iy);
+      if (Marked(item)) DrawUiText(tk, At(ix + 1), iy, tk.ShadowColour, kRadioDot);
+      DrawUiText(tk, At(ix + 8), At(iy + 1), tk.TextColour, item.Text);
+    }
+  });
+}
+
+void DrawGroup(Toolkit& tk, Group& group, GroupKind kind) {
+  DrawGroupFrame(tk, group.Title, static_cast<int16_t>(group.X), static_cast<int16_t>(group.Y),
+                 group.W, group.H);
+  DrawItems(tk, group, kind);
+}
+
+void Click(Group& group, GroupItem& chosen, GroupKind kind) {
+  if (kind == GroupKind::kCheck) {
+    *chosen.Flag = Marked(chosen) ? 1 : 0;
+    return;
+  }
+  ForEachItem(group, [](GroupItem& item) { *item.Flag = 1; });
+  *chosen.Flag = 0;
+}
+
+// Clicks toggle or choose items while the pointer stays inside the group; Esc or a right click
+// inside it gives 0 (the window closes), leaving it gives 283.
+uint16_t RunGroup(Toolkit& tk, Group& group, GroupKind kind) {
+  const uint16_t extra = kind == GroupKind::kCheck ? kCheckHitExtra : kRadioHitExtra;
+  tk.mouse.MouseShow();
+  KeyCode e = KeyEnter;
+  while (e != KeyEsc) {
+    const uint16_t mx = tk.mouse.MouseX();
+    const uint16_t my = tk.mouse.MouseY();
+    if (!Between(group.X, mx, group.X + group.W) || !Between(group.Y, my, group.Y + group.H)) {
+      return kResultStay;
+    }
+    if (e == KeyEnter) {
+      ForEachItem(group, [&](GroupItem& item) {
+        const uint16_t ix = ItemX(group, item);
+        const uint16_t iy = ItemY(group, item);
+        const int32_t width = static_cast<int32_t>(item.Text.size()) * tk.CharW + extra;
+        if (!Between(ix, mx, ix + width) || !Between(iy, my, iy + tk.CharH)) return;
+        Click(group, item, kind);
+        tk.mouse.MouseHide();
+        DrawItems(tk, group, kind);
+        tk.mouse.MouseShow();
+        tk.timer.WaitTicks(kToggleTicks);
+      });
+    }
+    e = tk.events.WaitClick();
+  }
+  return kResultClose;
+}
+
+uint16_t GroupArea(Toolkit& tk, uint16_t mode, uint16_t window_x, uint16_t window_y, Group& group,
+                   GroupKind kind) {
+  group.X = static_cast<uint16_t>(window_x + group.RelX);
+  group.Y = static_cast<uint16_t>(window_y + group.RelY);
+  if (mode == kAreaDraw) {
+    DrawGroup(tk, group, kind);
+    return kResultStay;
+  }
+  if (mode == kAreaRun) return RunGroup(tk, group, kind);
+  return kResultClose;
+}
+
+}  // namespace
+
+uint16_t CheckGroupArea(Toolkit& tk, uint16_t mode, uint16_t window_x, uint16_t window_y,
+                        Group& group) {
+  return GroupArea(tk, mode, window_x, window_y, group, GroupKind::kCheck);
+}
+
+uint16_t RadioGroupArea(Toolkit& tk, uint16_t mode, uint16_t window_x, uint16_t window_y,
+                        Group& group) {
+  return GroupArea(tk, mode, window_x, window_y, group, GroupKind::kRadio);
+}
+
+void DrawGroupFrame(Toolkit& tk, std::string_view title, int16_t x, int16_t y, uint16_t w,
+                    uint16_t h) {
+  // An etched frame: a sunken outline with a raised one just inside it.
+  SunkenBox(tk, x, y, At(x + w), At(y + h));
+  RaisedBox(tk, At(x + 1), At(y + 1), At(x + w - 1), At(y + h - 1));
+  if (title.empty()) return;
+  // The title interrupts the top edge on a patch of the face colour.
+  const int32_t title_width = static_cast<int32_t>(title.size()) * tk.CharW;
+  Bar(tk.vga, At(x + 8), At(y - 4), At(x + title_width + 10), At(y + 4), tk.FaceColour);
+  DrawUiText(tk, At(x + 10), At(y - 4), tk.TextColour, title);
+}
+
+void DrawCheckBox(Toolkit& tk, int16_t x, int16_t y) {
+  SunkenBox(tk, x, y, At(x + 8), At(y + 7));
+  Bar(tk.vga, At(x + 1), At(y + 1), At(x + 7), At(y + 6), tk.LightColour);
+}
+
+void DrawRadioMark(Toolkit& tk, int16_t x, int16_t y) {
+  DrawUiText(tk, x, y, tk.ShadowColour, kRadioLeft);
+  DrawUiText(tk, At(x + 1), y, tk.LightColour, kRadioRight);
+  Bar(tk.vga, At(x + 1), At(y + 1), At(x + 4), At(y + 6), tk.LightColour);
+}
+
+}  // namespace px
