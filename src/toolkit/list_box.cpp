@@ -1,0 +1,285 @@
+#include "toolkit/list_box.h"
+
+#include <algorithm>
+#include <string>
+
+#include "screen/primitives.h"
+#include "toolkit/list_geometry.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/ui_drawing.h"
+#include "toolkit/ui_strings.h"
+
+namespace px {
+namespace {
+
+constexpr char kUpGlyph[] = "\x18";
+constexpr char kDownGlyph[] = "\x19";
+// A select list pauses after every event, so that a held button moves the choice at a readable
+// pace.
+constexpr uint32_t kSelectPauseTicks = 4;
+
+enum class ListKind { kScroll, kSelect };
+
+int16_t At(int32_t value) {
+  return static_cast<int16_t>(value);
+}
+
+bool Between(uint16_t low, uint16_t value, int32_t high) {
+  return low < value && value < static_cast<uint16_t>(high);
+}
+
+bool Inside(uint16_t x, uint16_t y, uint16_t w, uint16_t h, uint16_t mx, uint16_t my) {
+  return Between(x, mx, x + w) && Between(y, my, y + h);
+}
+
+int32_t LastTop(const ListBox& list) {
+  return ListLastTop(list.ItemCount, list.PageSize);
+}
+
+bool CanScrollDown(const ListBox& list) {
+  return ListCanScrollDown(list.Top, list.ItemCount, list.PageSize);
+}
+
+// Rows drawn: one per visible line, as long as there are that many items.
+int32_t ShownRows(const ListBox& list) {
+  return std::max<int32_t>(0, std::min<int32_t>(list.PageSize, list.ItemCount));
+}
+
+// The pressed and raised arrow buttons: a 11 x 11 box with the arrow glyph.
+void DrawArrow(Toolkit& tk, int16_t x, int16_t y, const char* glyph, bool pressed) {
+  if (pressed) {
+    SunkenBox(tk, x, y, At(x + 10), At(y + 10));
+  } else {
+    RaisedBox(tk, x, y, At(x + 10), At(y + 10));
+  }
+  DrawUiText(tk, At(x + 3), At(y + 2), tk.TextColour, glyph);
+}
+
+// The rows and the scroll bar, inside the frame.
+void DrawListInside(Toolkit& tk, ListBox& list, ListKind kind) {
+  const int32_t x = list.X;
+  const int32_t y = list.Y;
+  const int32_t w = list.W;
+  const int32_t h = list.H;
+  Bar(tk.vga, At(x + 1), At(y + 1), At(x + w - 13), At(y + h - 1), tk.LightColour);
+
+  list.Thumb.W = 10;
+  list.Thumb.H = 10;
+  const int32_t track =
+      int32_t{list.DownButton.Y} - list.UpButton.Y - list.UpButton.H - list.Thumb.H - 2;
+  const int32_t offset = ListThumbOffset(list.Top, list.ItemCount, list.PageSize, track);
+  list.Thumb.Y = static_cast<uint16_t>(list.UpButton.Y + list.UpButton.H + 1 + offset);
+  list.Thumb.X = static_cast<uint16_t>(w - 12);
+
+  FilledFrame(tk.vga, At(x + w - 13), At(y + 1), At(x + w - 1), At(y + h - 1), tk.TextColour,
+              tk.FaceColour);
+  DrawArrow(tk, At(x + list.UpButton.X), At(y + list.UpButton.Y), kUpGlyph, false);
+  DrawArrow(tk, At(x + list.DownButton.X), At(y + list.DownButton.Y), kDownGlyph, false);
+  RaisedBox(tk, At(x + list.Thumb.X), At(y + list.Thumb.Y), At(x + list.Thumb.X + 10),
+            At(y + list.Thumb.Y + 10));
+
+  const int32_t n = tk.CharW == 0 ? 0 : w / tk.CharW;
+  const auto row_chars = static_cast<std::size_t>(std::max<int32_t>(n - 2, 0));
+  std::string text;
+  for (int32_t i = 1; i <= ShownRows(list); ++i) {
+    text.clear();
+    if (list.ItemText) list.ItemText(text, int32_t{list.Base} + list.Top + i - 2);
+    text = PadRight(text, static_cast<uint16_t>(row_chars));
+    text.resize(row_chars);
+    uint8_t colour = tk.TextColour;
+    if (kind == ListKind::kSelect && list.Selected == list.Top + i - 1) {
+      Bar(tk.vga, At(x + 2), At(y + 10 * i - 9), At(x + w - 15), At(y + 10 * i + 1),
+          tk.TitleColour);
+      colour = tk.LightColour;
+    }
+    DrawUiText(tk, At(x + 3), At(y + 10 * i - 7), colour, text);
+  }
+}
+
+void RedrawList(Toolkit& tk, ListBox& list, ListKind kind) {
+  tk.mouse.MouseHide();
+  SunkenRect(tk, static_cast<int16_t>(list.X), static_cast<int16_t>(list.Y), list.W, list.H);
+  DrawListInside(tk, list, kind);
+  tk.mouse.MouseShow();
+}
+
+// An arrow clicked: one line, and the arrow shown pressed for a tick.
+void PressArrow(Toolkit& tk, ListBox& list, const Control& arrow, const char* glyph) {
+  tk.mouse.MouseHide();
+  const auto x = At(list.X + arrow.X);
+  const auto y = At(list.Y + arrow.Y);
+  DrawArrow(tk, x, y, glyph, true);
+  tk.timer.WaitTicks(1);
+  DrawArrow(tk, x, y, glyph, false);
+  tk.mouse.MouseShow();
+}
+
+// A click in a select list's text area chooses the row under it, if that row shows an item.
+void ChooseRow(ListBox& list, uint16_t my) {
+  const int32_t row = ListRowAt(my - list.Y);
+  if (row > ShownRows(list)) return;
+  const int32_t chosen = std::clamp<int32_t>(row + list.Top - 1, 1, list.ItemCount);
+  list.Selected = static_cast<int16_t>(chosen);
+  list.RowChosen = 1;
+  list.Drawn = 0;
+}
+
+void Click(Toolkit& tk, ListBox& list, ListKind kind, uint16_t mx, uint16_t my) {
+  if (kind == ListKind::kSelect && Between(list.X, mx, list.X + list.W - 13) &&
+      Between(list.Y, my, list.Y + list.H)) {
+    ChooseRow(list, my);
+    return;
+  }
+  const auto arrow_hit = [&](const Control& arrow) {
+    return Inside(static_cast<uint16_t>(list.X + arrow.X), static_cast<uint16_t>(list.Y + arrow.Y),
+                  arrow.W, arrow.H, mx, my);
+  };
+  if (arrow_hit(list.UpButton)) {
+    ListLineUp(list);
+    PressArrow(tk, list, list.UpButton, kUpGlyph);
+    return;
+  }
+  if (arrow_hit(list.DownButton)) {
+    ListLineDown(list);
+    PressArrow(tk, list, list.DownButton, kDownGlyph);
+    return;
+  }
+  // The track pages by the height of the click against the thumb. A held button pages once a
+  // tick, so that a short press does not fly through a long list.
+  if (my > list.Y + list.Thumb.Y + list.Thumb.H) {
+    ListPageDown(list);
+    tk.timer.WaitTicks(1);
+  } else if (my < list.Y + list.Thumb.Y) {
+    ListPageUp(list);
+    tk.timer.WaitTicks(1);
+  }
+}
+
+uint16_t RunList(Toolkit& tk, ListBox& list, ListKind kind) {
+  if (kind == ListKind::kSelect) list.RowChosen = 0;
+  tk.mouse.MouseShow();
+  KeyCode e = KeyEnter;
+  while (true) {
+    const uint16_t mx = tk.mouse.MouseX();
+    const uint16_t my = tk.mouse.MouseY();
+    if (!Inside(list.X, list.Y, list.W, list.H, mx, my)) return kResultStay;
+    switch (e) {
+      case KeyEsc:
+        return kResultClose;
+      case KeyUp:
+        ListLineUp(list);
+        break;
+      case KeyDown:
+        ListLineDown(list);
+        break;
+      case KeyPgUp:
+        ListPageUp(list);
+        break;
+      case KeyPgDn:
+        ListPageDown(list);
+        break;
+      case KeyCtrlPgUp:
+        ListHome(list);
+        break;
+      case KeyCtrlPgDn:
+        ListEnd(list);
+        break;
+      case KeyEnter:
+        Click(tk, list, kind, mx, my);
+        break;
+      default:
+        break;
+    }
+    if (list.Drawn == 0) {
+      RedrawList(tk, list, kind);
+      list.Drawn = 1;
+    }
+    if (kind == ListKind::kSelect) tk.timer.WaitTicks(kSelectPauseTicks);
+    e = tk.events.WaitEvent();
+  }
+}
+
+uint16_t ListArea(Toolkit& tk, uint16_t mode, uint16_t window_x, uint16_t window_y, ListBox& list,
+                  ListKind kind) {
+  list.X = static_cast<uint16_t>(window_x + list.RelX);
+  list.Y = static_cast<uint16_t>(window_y + list.RelY);
+  if (mode == kAreaDraw) {
+    RedrawList(tk, list, kind);
+    return kResultStay;
+  }
+  if (mode == kAreaRun) return RunList(tk, list, kind);
+  return kResultClose;
+}
+
+}  // namespace
+
+uint16_t ScrollListArea(Toolkit& tk, uint16_t mode, uint16_t window_x, uint16_t window_y,
+                        ListBox& list) {
+  return ListArea(tk, mode, window_x, window_y, list, ListKind::kScroll);
+}
+
+uint16_t SelectListArea(Toolkit& tk, uint16_t mode, uint16_t window_x, uint16_t window_y,
+                        ListBox& list) {
+  const uint16_t result = ListArea(tk, mode, window_x, window_y, list, ListKind::kSelect);
+  if (list.Result != nullptr) {
+    std::string text;
+    if (list.ItemText) list.ItemText(text, int32_t{list.Base} + list.Selected - 1);
+    if (text.size() > kMaxListResult) text.resize(kMaxListResult);
+    *list.Result = std::move(text);
+  }
+  return result;
+}
+
+void ListLineUp(ListBox& list) {
+  if (list.Top <= 1) return;
+  --list.Top;
+  list.Drawn = 0;
+}
+
+void ListLineDown(ListBox& list) {
+  if (!CanScrollDown(list)) return;
+  ++list.Top;
+  list.Drawn = 0;
+}
+
+void ListHome(ListBox& list) {
+  list.Top = 1;
+  list.Drawn = 0;
+}
+
+void ListEnd(ListBox& list) {
+  if (!CanScrollDown(list)) return;
+  list.Top = static_cast<int16_t>(LastTop(list));
+  list.Drawn = 0;
+}
+
+void ListPageUp(ListBox& list) {
+  if (list.Top <= 1) return;
+  list.Top = static_cast<int16_t>(std::max<int32_t>(int32_t{list.Top} - list.PageSize, 1));
+  list.Drawn = 0;
+}
+
+void ListPageDown(ListBox& list) {
+  if (!CanScrollDown(list)) return;
+  list.Top =
+      static_cast<int16_t>(std::min<int32_t>(int32_t{list.Top} + list.PageSize, LastTop(list)));
+  list.Drawn = 0;
+}
+
+void RedrawScrollList(Toolkit& tk, ListBox& list) {
+  RedrawList(tk, list, ListKind::kScroll);
+}
+
+void RedrawSelectList(Toolkit& tk, ListBox& list) {
+  RedrawList(tk, list, ListKind::kSelect);
+}
+
+uint16_t RunScrollList(Toolkit& tk, ListBox& list) {
+  return RunList(tk, list, ListKind::kScroll);
+}
+
+uint16_t RunSelectList(Toolkit& tk, ListBox& list) {
+  return RunList(tk, list, ListKind::kSelect);
+}
+
+}  // namespace px
