@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/primitives.h"
+#include "support/golden_image.h"
 #include "toolkit/buttons.h"
 #include "toolkit/ui_drawing.h"
 #include "toolkit/ui_strings.h"
@@ -564,6 +565,59 @@ TEST_F(WindowLoopTest, HelpKeyDoesNothingInANoHelpWindow) {
   EXPECT_EQ(RunWindow(rig.tk, w), kResultQuit);
   EXPECT_TRUE(rig.tk.Message.Text.empty());
   EXPECT_EQ(rig.host.Snapshots()[0].screen, rig.host.Snapshots()[1].screen);
+}
+
+}  // namespace
+}  // namespace px
+
+namespace px {
+namespace {
+
+TEST(WindowPicture, AWindowWithItsControlsMatchesItsGolden) {
+  test::ToolkitRig rig;
+  rig.vga.Memory().fill(3);
+  uint16_t x = 50, y = 40;
+  std::string name = "picture.blk";
+  Window w;
+  InitWindow(" Options", x, y, 160, 90, 4, NoDraw, w);
+  AddLabel(1, 10, 18, "Interface colours", w);
+  AddTextField(2, 0, 10, 45, 140, "File name:", name, w);
+  AddButton(3, 0, 10, 70, 60, "Ok", ActionProc{}, w);
+  AddButton(4, 0, 90, 70, 60, "Cancel", ActionProc{}, w);
+  rig.host.MoveMouse(5, 5);
+  rig.host.Idle(20);
+  rig.host.Snapshot("window");
+  rig.host.KeyNamed("Esc");
+  RunWindow(rig.tk, w);
+  ASSERT_EQ(rig.host.Snapshots().size(), 1u);
+  EXPECT_TRUE(test::ShowsGolden(rig.host.Snapshots()[0], test::ScreenArea{50, 40, 160, 90},
+                                "toolkit_window"));
+}
+
+TEST(WindowLoop, AClickOnATextFieldEditsItAndEnterKeepsTheText) {
+  for (const bool enter : {true, false}) {
+    test::ToolkitRig rig;
+    uint16_t x = 50, y = 40;
+    std::string name = "old";
+    Window w;
+    InitWindow(" File", x, y, 160, 90, 1, NoDraw, w);
+    AddTextField(1, 496, 10, 45, 140, "File name:", name, w);
+    rig.host.ClickAt(100, 90);
+    rig.host.Idle(10);
+    rig.host.KeyNamed("Backspace");
+    rig.host.Text("k.bmp");
+    rig.host.KeyNamed(enter ? "Enter" : "Esc");
+    rig.host.Idle(20);
+    rig.host.Snapshot("after");
+    rig.host.KeyNamed("Alt-X");  // editing ended; the window is still open
+    EXPECT_EQ(RunWindow(rig.tk, w), kResultQuit);
+    EXPECT_EQ(name, enter ? "olk.bmp" : "old");
+    // The redraw after the activation shows the field with the kept or restored text.
+    test::ToolkitRig ref;
+    ref.vga.Memory() = rig.host.Snapshots()[0].screen;
+    DrawTextField(ref.tk, 60, 85, 140, "File name:", name);
+    EXPECT_EQ(ref.vga.Memory(), rig.host.Snapshots()[0].screen);
+  }
 }
 
 }  // namespace
