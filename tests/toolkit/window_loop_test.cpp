@@ -8,6 +8,7 @@
 #include "screen/primitives.h"
 #include "support/golden_image.h"
 #include "toolkit/buttons.h"
+#include "toolkit/message_box.h"
 #include "toolkit/ui_drawing.h"
 #include "toolkit/ui_strings.h"
 #include "toolkit_rig.h"
@@ -618,6 +619,55 @@ TEST(WindowLoop, AClickOnATextFieldEditsItAndEnterKeepsTheText) {
     DrawTextField(ref.tk, 60, 85, 140, "File name:", name);
     EXPECT_EQ(ref.vga.Memory(), rig.host.Snapshots()[0].screen);
   }
+}
+
+}  // namespace
+}  // namespace px
+
+namespace px {
+namespace {
+
+TEST(WindowLoop, ActivateUnderMousePassesOtherResultsThrough) {
+  for (const uint16_t result :
+       {uint16_t{0}, uint16_t{1}, uint16_t{265}, uint16_t{269}, uint16_t{283}, uint16_t{4242}}) {
+    test::ToolkitRig rig;
+    uint16_t x = 50, y = 40;
+    Window w;
+    InitWindow(" Test", x, y, 120, 80, 1, NoDraw, w);
+    AddButton(
+        1, 0, 10, 20, 60, "Go", [&]() -> uint16_t { return result; }, w);
+    rig.mouse.MouseSetPos(90, 65);
+    EXPECT_EQ(ActivateUnderMouse(rig.tk, w), result);
+    EXPECT_EQ(w.Drawn, 0);
+  }
+}
+
+TEST(WindowLoop, AFontWithoutSizeDividesNothingByZero) {
+  test::ToolkitRig rig;
+  rig.tk.CharW = 0;
+  rig.tk.CharH = 0;
+  uint16_t x = 50, y = 40;
+  std::string text = "abc";
+  Window w;
+  InitWindow(" Test", x, y, 120, 80, 2, NoDraw, w);
+  AddTextField(1, 0, 10, 40, 60, "Name:", text, w);
+  AddButton(
+      2, 0, 10, 60, 60, "Msg",
+      [&]() -> uint16_t {
+        MessageBox(rig.tk, "Error", "Not enough memory.");
+        return 283;
+      },
+      w);
+  rig.host.ClickAt(80, 85);
+  rig.host.Text("d");
+  rig.host.KeyNamed("Enter");
+  rig.host.ClickAt(80, 105);
+  rig.host.IdleTicks(12);
+  rig.host.KeyNamed("Esc");
+  rig.host.Idle(10);
+  rig.host.KeyNamed("Alt-X");
+  EXPECT_EQ(RunWindow(rig.tk, w), kResultQuit);
+  EXPECT_EQ(text, "abcd");
 }
 
 }  // namespace
