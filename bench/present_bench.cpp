@@ -34,7 +34,7 @@ void BM_ConvertFrame(benchmark::State& state) {
   FrameFixture f;
   std::vector<uint32_t> out(kScreenBytes);
   for (auto _ : state) {
-    ConvertFrame(f.screen.data(), f.dac.data(), f.pointer, out.data(), kScreenWidth);
+    ConvertFrame(f.screen, f.dac, f.pointer, out, kScreenWidth);
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
   }
@@ -61,7 +61,7 @@ void BM_SdlPresent(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   FrameFixture f;
   SdlHost host(SdlWindowOptions{"Pixtor bench", 3, false});
-  host.AttachScreen(f.screen.data(), f.dac.data());
+  host.AttachScreen(f.screen, f.dac);
   if (!host.EnterGraphicsMode().empty()) {
     state.SkipWithError("no SDL video driver");
     return;

@@ -23,7 +23,7 @@ void ForEachPointerPixel(const PointerImage& pointer, Visit visit) {
 
 }  // namespace
 
-ColourTable ColourTableFromDac(const uint8_t* dac) {
+ColourTable ColourTableFromDac(DacView dac) {
   ColourTable table{};
   for (int i = 0; i < 256; ++i) {
     const uint32_t red = Dac8FromDac6(dac[3 * i]);
@@ -34,7 +34,7 @@ ColourTable ColourTableFromDac(const uint8_t* dac) {
   return table;
 }
 
-void CompositePointer(uint8_t* indices, const PointerImage& pointer) {
+void CompositePointer(std::span<uint8_t, kScreenBytes> indices, const PointerImage& pointer) {
   if (!pointer.visible) return;
   ForEachPointerPixel(pointer, [&](int x, int y, int row, int column) {
     uint8_t& index = indices[y * kScreenWidth + x];
@@ -42,20 +42,24 @@ void CompositePointer(uint8_t* indices, const PointerImage& pointer) {
   });
 }
 
-void ConvertFrame(const uint8_t* screen, const uint8_t* dac, const PointerImage& pointer,
-                  uint32_t* out, int pitch_pixels) {
+bool ConvertFrame(ScreenMemoryView screen, DacView dac, const PointerImage& pointer,
+                  std::span<uint32_t> out, int pitch_pixels) {
+  if (pitch_pixels < kScreenWidth) return false;
+  const size_t needed = static_cast<size_t>(kScreenHeight - 1) * pitch_pixels + kScreenWidth;
+  if (out.size() < needed) return false;
   const ColourTable table = ColourTableFromDac(dac);
   for (int y = 0; y < kScreenHeight; ++y) {
-    const uint8_t* source = screen + y * kScreenWidth;
-    uint32_t* target = out + static_cast<long>(y) * pitch_pixels;
+    const uint8_t* source = screen.data() + y * kScreenWidth;
+    uint32_t* target = out.data() + static_cast<size_t>(y) * pitch_pixels;
     for (int x = 0; x < kScreenWidth; ++x) target[x] = table[source[x]];
   }
   // The pointer covers at most 16 x 16 pixels: convert those again instead of copying the screen.
-  if (!pointer.visible) return;
+  if (!pointer.visible) return true;
   ForEachPointerPixel(pointer, [&](int x, int y, int row, int column) {
     const uint8_t index = PointedIndex(screen[y * kScreenWidth + x], pointer.shape, row, column);
-    out[static_cast<long>(y) * pitch_pixels + x] = table[index];
+    out[static_cast<size_t>(y) * pitch_pixels + x] = table[index];
   });
+  return true;
 }
 
 }  // namespace px

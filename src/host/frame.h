@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "host/host.h"
 
@@ -19,7 +20,7 @@ constexpr uint8_t Dac8FromDac6(uint8_t value) {
 
 // The 256 DAC entries as 0xAARRGGBB words (alpha FFh), ready for a 32-bit texture.
 using ColourTable = std::array<uint32_t, 256>;
-ColourTable ColourTableFromDac(const uint8_t* dac);
+ColourTable ColourTableFromDac(DacView dac);
 
 // The pointer as it is shown: its shape, its hot spot in screen pixels, and whether it shows.
 struct PointerImage {
@@ -39,14 +40,15 @@ constexpr uint8_t PointedIndex(uint8_t index, const CursorShape& shape, int row,
   return static_cast<uint8_t>((index & keep) ^ flip);
 }
 
-// Lays the pointer over a copy of the screen memory (kScreenBytes indices), clipped at the
-// screen's edges. Nothing happens when the pointer is hidden.
-void CompositePointer(uint8_t* indices, const PointerImage& pointer);
+// Lays the pointer over a copy of the screen memory, clipped at the screen's edges. Nothing
+// happens when the pointer is hidden.
+void CompositePointer(std::span<uint8_t, kScreenBytes> indices, const PointerImage& pointer);
 
 // One frame: the screen memory through the DAC into 320 x 200 words of 0xAARRGGBB, rows
 // `pitch_pixels` words apart, with the pointer composited when it is visible. The screen memory
-// itself is only read.
-void ConvertFrame(const uint8_t* screen, const uint8_t* dac, const PointerImage& pointer,
-                  uint32_t* out, int pitch_pixels);
+// itself is only read. Returns false, writing nothing, when the rows are shorter than the screen
+// or `out` cannot hold 200 of them.
+bool ConvertFrame(ScreenMemoryView screen, DacView dac, const PointerImage& pointer,
+                  std::span<uint32_t> out, int pitch_pixels);
 
 }  // namespace px

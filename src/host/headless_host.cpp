@@ -116,7 +116,8 @@ RgbImage ShownRgbImage(const uint8_t* screen, const uint8_t* dac, const PointerI
   RgbImage image;
   if (screen == nullptr || dac == nullptr || scale < 1 || scale > 16) return image;
   std::vector<uint32_t> frame(kScreenBytes);
-  ConvertFrame(screen, dac, pointer, frame.data(), kScreenWidth);
+  ConvertFrame(ScreenMemoryView(screen, kScreenBytes), DacView(dac, kDacBytes), pointer, frame,
+               kScreenWidth);
   image.width = kScreenWidth * scale;
   image.height = kScreenHeight * scale;
   image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
@@ -493,9 +494,15 @@ void HeadlessHost::ThrowExhausted() const {
 
 // --- Host ---
 
-void HeadlessHost::AttachScreen(const uint8_t* screen_memory, const uint8_t* dac) {
-  m_screen = screen_memory;
-  m_dac = dac;
+void HeadlessHost::AttachScreen(ScreenMemoryView screen_memory, DacView dac) {
+  m_screen = screen_memory.data();
+  m_dac = dac.data();
+}
+
+void HeadlessHost::DetachScreen(ScreenMemoryView screen_memory) {
+  if (screen_memory.data() != m_screen) return;
+  m_screen = nullptr;
+  m_dac = nullptr;
 }
 
 std::string HeadlessHost::EnterGraphicsMode() {

@@ -169,6 +169,7 @@ class HeadlessHost : public Host {
   bool PointerVisible() const { return m_pointer_visible; }
   const CursorShape& PointerShape() const { return m_shape; }
   MouseState Mouse() const { return m_mouse; }
+  // The attached screen memory and DAC; null when none is attached.
   const uint8_t* ScreenMemory() const { return m_screen; }
   const uint8_t* DacRegisters() const { return m_dac; }
   uint32_t TickCount() const { return m_ticks; }
@@ -189,7 +190,8 @@ class HeadlessHost : public Host {
   void SimulateNoDisplay(std::string reason) { m_no_display = std::move(reason); }
 
   // --- Host ---
-  void AttachScreen(const uint8_t* screen_memory, const uint8_t* dac) override;
+  void AttachScreen(ScreenMemoryView screen_memory, DacView dac) override;
+  void DetachScreen(ScreenMemoryView screen_memory) override;
   std::string EnterGraphicsMode() override;
   void LeaveGraphicsMode() override;
   bool MouseDriverPresent() override { return m_mouse_present; }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ inline constexpr int kScreenWidth = 320;
 inline constexpr int kScreenHeight = 200;
 inline constexpr int kScreenBytes = kScreenWidth * kScreenHeight;
 inline constexpr int kDacBytes = 768;
+
+// The screen memory and the DAC as the host reads them: their sizes are part of the type, so a
+// shorter buffer cannot be handed over.
+using ScreenMemoryView = std::span<const uint8_t, kScreenBytes>;
+using DacView = std::span<const uint8_t, kDacBytes>;
 
 // Raw state as the mouse driver reports it in the 320 x 200 mode.
 struct MouseState {
@@ -44,9 +50,12 @@ class Host {
   virtual ~Host() = default;
 
   // --- Video BIOS ---
-  // Gives the host the screen memory (kScreenBytes) and the DAC (kDacBytes of 6-bit values) to
-  // show. Both stay owned by Vga and must outlive their use by the host.
-  virtual void AttachScreen(const uint8_t* screen_memory, const uint8_t* dac) = 0;
+  // Gives the host the screen memory and the DAC (6-bit values) to show. Both stay owned by Vga,
+  // which detaches them before they go away.
+  virtual void AttachScreen(ScreenMemoryView screen_memory, DacView dac) = 0;
+  // Forgets the attached screen if it is this screen memory (a newer screen stays attached). The
+  // host then shows black until a screen is attached again.
+  virtual void DetachScreen(ScreenMemoryView screen_memory) = 0;
   // Switches to the 320 x 200 graphics screen. Returns an empty string on success, else one line
   // saying why there is no graphics screen (no display, ...).
   virtual std::string EnterGraphicsMode() = 0;

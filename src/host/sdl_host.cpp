@@ -316,8 +316,12 @@ void SdlHost::Impl::Present() {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
-  ConvertFrame(shown_screen.data(), shown_dac.data(), shown_pointer, static_cast<uint32_t*>(pixels),
-               pitch / 4);
+  // The texture is 320 x 200; its rows are `pitch` bytes apart.
+  const int pitch_pixels = pitch / 4;
+  ConvertFrame(shown_screen, shown_dac, shown_pointer,
+               std::span<uint32_t>(static_cast<uint32_t*>(pixels),
+                                   static_cast<size_t>(pitch_pixels) * kScreenHeight),
+               pitch_pixels);
   SDL_UnlockTexture(texture);
   int width = 0;
   int height = 0;
@@ -337,9 +341,16 @@ SdlHost::SdlHost(SdlWindowOptions options) : m_impl(std::make_unique<Impl>(std::
 
 SdlHost::~SdlHost() = default;
 
-void SdlHost::AttachScreen(const uint8_t* screen_memory, const uint8_t* dac) {
-  m_impl->screen = screen_memory;
-  m_impl->dac = dac;
+void SdlHost::AttachScreen(ScreenMemoryView screen_memory, DacView dac) {
+  m_impl->screen = screen_memory.data();
+  m_impl->dac = dac.data();
+  m_impl->shown_valid = false;
+}
+
+void SdlHost::DetachScreen(ScreenMemoryView screen_memory) {
+  if (screen_memory.data() != m_impl->screen) return;
+  m_impl->screen = nullptr;
+  m_impl->dac = nullptr;
   m_impl->shown_valid = false;
 }
 

@@ -35,7 +35,8 @@ class SdlHost : public Host {
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
-  void AttachScreen(const uint8_t* screen_memory, const uint8_t* dac) override;
+  void AttachScreen(ScreenMemoryView screen_memory, DacView dac) override;
+  void DetachScreen(ScreenMemoryView screen_memory) override;
   // Opens (or shows again) the window. On failure returns "No display: cannot open the picture
   // window (SDL: ...)" and stays in text mode.
   std::string EnterGraphicsMode() override;

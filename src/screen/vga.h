@@ -23,6 +23,8 @@ struct ClipRectangle {
 class Vga {
  public:
   explicit Vga(Host* host = nullptr);
+  // Detaches the screen memory from the host, which never reads it after this.
+  ~Vga();
   Vga(const Vga&) = delete;
   Vga& operator=(const Vga&) = delete;
 

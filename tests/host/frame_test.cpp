@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <vector>
 
@@ -21,14 +23,17 @@ CursorShape SolidBlock() {
   return shape;
 }
 
-std::vector<uint8_t> PatternScreen() {
-  std::vector<uint8_t> screen(kScreenBytes);
+using Screen = std::array<uint8_t, kScreenBytes>;
+using Dac = std::array<uint8_t, kDacBytes>;
+
+Screen PatternScreen() {
+  Screen screen{};
   for (int i = 0; i < kScreenBytes; ++i) screen[i] = static_cast<uint8_t>(i * 7 + i / 320);
   return screen;
 }
 
 // The positions whose index differs between two screens.
-std::vector<int> Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+std::vector<int> Changed(const Screen& a, const Screen& b) {
   std::vector<int> changed;
   for (int i = 0; i < kScreenBytes; ++i) {
     if (a[i] != b[i]) changed.push_back(i);
@@ -48,13 +53,13 @@ TEST(Dac8FromDac6, WidensSixBitsToEight) {
 }
 
 TEST(ColourTableFromDac, EveryEntryAsOpaqueRgb) {
-  std::vector<uint8_t> dac(kDacBytes, 0);
+  Dac dac{};
   dac[3 * 1 + 0] = 63;  // entry 1 red
   dac[3 * 2 + 1] = 63;  // entry 2 green
   dac[3 * 255 + 0] = 32;
   dac[3 * 255 + 1] = 16;
   dac[3 * 255 + 2] = 1;
-  const ColourTable table = ColourTableFromDac(dac.data());
+  const ColourTable table = ColourTableFromDac(dac);
   EXPECT_EQ(table[0], 0xFF000000u);
   EXPECT_EQ(table[1], 0xFFFF0000u);
   EXPECT_EQ(table[2], 0xFF00FF00u);
@@ -62,9 +67,9 @@ TEST(ColourTableFromDac, EveryEntryAsOpaqueRgb) {
 }
 
 TEST(CompositePointer, InvertsWhereTheCursorMaskIsSet) {
-  const std::vector<uint8_t> screen = PatternScreen();
-  std::vector<uint8_t> shown = screen;
-  CompositePointer(shown.data(), PointerImage{true, kArrow, 10, 20});
+  const Screen screen = PatternScreen();
+  Screen shown = screen;
+  CompositePointer(shown, PointerImage{true, kArrow, 10, 20});
   int mask_bits = 0;
   for (uint16_t row : kArrow.cursor_mask) mask_bits += std::popcount(row);
   EXPECT_EQ(Changed(screen, shown).size(), static_cast<size_t>(mask_bits));
@@ -80,9 +85,9 @@ TEST(CompositePointer, InvertsWhereTheCursorMaskIsSet) {
 }
 
 TEST(CompositePointer, HiddenPointerLeavesTheScreen) {
-  const std::vector<uint8_t> screen = PatternScreen();
-  std::vector<uint8_t> shown = screen;
-  CompositePointer(shown.data(), PointerImage{false, SolidBlock(), 10, 20});
+  const Screen screen = PatternScreen();
+  Screen shown = screen;
+  CompositePointer(shown, PointerImage{false, SolidBlock(), 10, 20});
   EXPECT_TRUE(Changed(screen, shown).empty());
 }
 
@@ -98,9 +103,9 @@ TEST(CompositePointer, ClippedAtTheScreenEdges) {
   for (const Case& c :
        {Case{315, 195, 315, 195, 5, 5}, Case{-3, -2, 0, 0, 13, 14}, Case{319, 0, 319, 0, 1, 16},
         Case{0, 199, 0, 199, 16, 1}, Case{320, 0, 0, 0, 0, 0}, Case{0, 200, 0, 0, 0, 0}}) {
-    const std::vector<uint8_t> screen = PatternScreen();
-    std::vector<uint8_t> shown = screen;
-    CompositePointer(shown.data(), PointerImage{true, SolidBlock(), c.x, c.y});
+    const Screen screen = PatternScreen();
+    Screen shown = screen;
+    CompositePointer(shown, PointerImage{true, SolidBlock(), c.x, c.y});
     const std::vector<int> changed = Changed(screen, shown);
     ASSERT_EQ(changed.size(), static_cast<size_t>(c.width * c.height)) << c.x << "," << c.y;
     // Nothing wraps round to the other side of the screen.
@@ -120,8 +125,9 @@ TEST(CompositePointer, ScreenMaskIsAndedBeforeTheCursorMask) {
   shape.screen_mask.fill(0xFFFF);
   shape.screen_mask[0] = 0x3FFF;  // columns 0 and 1 of row 0 cleared
   shape.cursor_mask[0] = 0x8000;  // column 0 of row 0 set
-  std::vector<uint8_t> shown(kScreenBytes, 0x5A);
-  CompositePointer(shown.data(), PointerImage{true, shape, 0, 0});
+  Screen shown;
+  shown.fill(0x5A);
+  CompositePointer(shown, PointerImage{true, shape, 0, 0});
   EXPECT_EQ(shown[0], 0xFF);  // (5Ah AND 0) XOR FFh
   EXPECT_EQ(shown[1], 0x00);  // (5Ah AND 0) XOR 0
   EXPECT_EQ(shown[2], 0x5A);
@@ -130,17 +136,17 @@ TEST(CompositePointer, ScreenMaskIsAndedBeforeTheCursorMask) {
 // The window and the PNG snapshot both go through ConvertFrame; it must show what the index
 // compositing gives, and keep to its rows when the texture rows are longer.
 TEST(ConvertFrame, MatchesCompositedIndicesThroughTheDac) {
-  const std::vector<uint8_t> screen = PatternScreen();
-  std::vector<uint8_t> dac(kDacBytes);
+  const Screen screen = PatternScreen();
+  Dac dac{};
   for (int i = 0; i < kDacBytes; ++i) dac[i] = static_cast<uint8_t>((i * 5) % 64);
   const PointerImage pointer{true, kArrow, 312, 193};
   constexpr int kPitch = kScreenWidth + 3;
   std::vector<uint32_t> out(kPitch * kScreenHeight, 0x12345678u);
-  ConvertFrame(screen.data(), dac.data(), pointer, out.data(), kPitch);
+  ASSERT_TRUE(ConvertFrame(screen, dac, pointer, out, kPitch));
 
-  std::vector<uint8_t> composited = screen;
-  CompositePointer(composited.data(), pointer);
-  const ColourTable table = ColourTableFromDac(dac.data());
+  Screen composited = screen;
+  CompositePointer(composited, pointer);
+  const ColourTable table = ColourTableFromDac(dac);
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
       ASSERT_EQ(out[y * kPitch + x], table[composited[y * kScreenWidth + x]]) << x << "," << y;
@@ -149,6 +155,30 @@ TEST(ConvertFrame, MatchesCompositedIndicesThroughTheDac) {
   }
   // The screen memory itself is not touched by showing the pointer.
   EXPECT_TRUE(Changed(screen, PatternScreen()).empty());
+}
+
+// A target too small for 200 rows at its pitch, or rows shorter than the screen, is refused
+// before anything is written.
+TEST(ConvertFrame, RefusesATargetThatCannotHoldTheFrame) {
+  const Screen screen = PatternScreen();
+  const Dac dac{};
+  struct Case {
+    size_t size;
+    int pitch;
+    bool fits;
+  };
+  for (const Case& c : {Case{kScreenBytes, kScreenWidth, true},
+                        Case{kScreenBytes - 1, kScreenWidth, false},
+                        Case{199 * 330 + 320, 330, true}, Case{199 * 330 + 319, 330, false},
+                        Case{kScreenBytes, kScreenWidth - 1, false}, Case{kScreenBytes, 0, false},
+                        Case{kScreenBytes, -320, false}}) {
+    std::vector<uint32_t> out(c.size, 0x12345678u);
+    EXPECT_EQ(ConvertFrame(screen, dac, PointerImage{}, out, c.pitch), c.fits)
+        << c.size << " at pitch " << c.pitch;
+    if (!c.fits) {
+      EXPECT_EQ(std::count(out.begin(), out.end(), 0x12345678u), static_cast<long>(c.size));
+    }
+  }
 }
 
 }  // namespace

@@ -547,6 +547,20 @@ TEST(HeadlessHostVideo, GraphicsModeAndNoDisplay) {
   EXPECT_FALSE(host.InGraphicsMode());
 }
 
+TEST(HeadlessHostVideo, ADetachedScreenIsNoLongerShown) {
+  HeadlessHost host;
+  {
+    Vga vga(&host);
+    EXPECT_EQ(host.ScreenMemory(), vga.Memory().data());
+    EXPECT_EQ(host.ShownImage().width, kScreenWidth);
+  }
+  EXPECT_EQ(host.ScreenMemory(), nullptr);
+  EXPECT_EQ(host.DacRegisters(), nullptr);
+  EXPECT_EQ(host.ShownImage().width, 0);
+  host.Snapshot("after the screen went");
+  EXPECT_THROW(host.ReadKeyByte(), std::logic_error);
+}
+
 TEST(HeadlessHostVideo, PointerStateIsInspectable) {
   HeadlessHost host;
   CursorShape shape{};

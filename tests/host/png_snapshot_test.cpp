@@ -32,7 +32,7 @@ class PngSnapshotTest : public testing::Test {
     m_screen[5 * kScreenWidth + 5] = 2;
     m_screen[199 * kScreenWidth + 319] = 1;
     m_screen[0] = 1;
-    m_host.AttachScreen(m_screen.data(), m_dac.data());
+    m_host.AttachScreen(m_screen, m_dac);
     CursorShape dot{};
     dot.screen_mask.fill(0xFFFF);
     dot.cursor_mask[0] = 0x8000;  // one pixel at the hot spot

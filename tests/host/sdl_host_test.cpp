@@ -42,7 +42,7 @@ class SdlHostTest : public testing::Test {
     }
     m_screen.fill(0);
     m_dac.fill(0);
-    m_host.AttachScreen(m_screen.data(), m_dac.data());
+    m_host.AttachScreen(m_screen, m_dac);
   }
 
   static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
@@ -221,7 +221,7 @@ TEST(SdlHostNoDisplay, ReportsWhyAndGoesOn) {
     SdlHost host(SdlWindowOptions{});
     std::array<uint8_t, kScreenBytes> screen{};
     std::array<uint8_t, kDacBytes> dac{};
-    host.AttachScreen(screen.data(), dac.data());
+    host.AttachScreen(screen, dac);
     const std::string reason = host.EnterGraphicsMode();
     EXPECT_EQ(reason.rfind("No display: cannot open the picture window (SDL: ", 0), 0u) << reason;
     EXPECT_EQ(reason.back(), ')');

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,24 @@ TEST(VgaModes, GraphicsModeClearsMemoryAndLoadsDefaultPalette) {
   EXPECT_EQ(SetGraphicsMode(vga), "");
   EXPECT_EQ(host.graphics_enters, 2);
   EXPECT_TRUE(vga.InGraphicsMode());
+}
+
+// The host must never read a screen that is gone; a newer screen stays attached when an older
+// one goes away.
+TEST(VgaModes, AScreenDetachesItselfWhenItGoesAway) {
+  test::FakeHost host;
+  {
+    Vga vga(&host);
+    EXPECT_EQ(host.attached_screen, vga.Memory().data());
+  }
+  EXPECT_EQ(host.attached_screen, nullptr);
+  EXPECT_EQ(host.attached_dac, nullptr);
+
+  auto older = std::make_unique<Vga>(&host);
+  Vga newer(&host);
+  older.reset();
+  EXPECT_EQ(host.attached_screen, newer.Memory().data());
+  EXPECT_EQ(host.attached_dac, newer.Dac().data());
 }
 
 TEST(VgaModes, HostWithoutDisplayGivesItsReasonAndStillSetsUpMemory) {

@@ -71,9 +71,14 @@ class FakeHost : public Host {
   uint32_t Ticks() const { return m_ticks; }
 
   // --- Host ---
-  void AttachScreen(const uint8_t* screen, const uint8_t* dac) override {
-    attached_screen = screen;
-    attached_dac = dac;
+  void AttachScreen(ScreenMemoryView screen, DacView dac) override {
+    attached_screen = screen.data();
+    attached_dac = dac.data();
+  }
+  void DetachScreen(ScreenMemoryView screen) override {
+    if (screen.data() != attached_screen) return;
+    attached_screen = nullptr;
+    attached_dac = nullptr;
   }
   std::string EnterGraphicsMode() override {
     ++graphics_enters;

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   FillTestPicture(screen);
 
   px::SdlHost host(px::WindowOptionsFromEnvironment("Pixtor"));
-  host.AttachScreen(screen.data(), dac.data());
+  host.AttachScreen(screen, dac);
   const std::string reason = host.EnterGraphicsMode();
   if (!reason.empty()) {
     host.WriteLine(reason);
