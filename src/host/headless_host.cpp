@@ -4,7 +4,8 @@
 #include <array>
 #include <cctype>
 
-#include "files/cp866.h"
+#include "host/pc/cp866.h"
+#include "host/pc/scan_codes.h"
 
 namespace px {
 namespace {
@@ -15,22 +16,36 @@ struct NamedKey {
   uint8_t code;
 };
 
-// PC keyboard scan codes of the keys a test names.
+// The keys a test names, with their characters or PC scan codes.
 constexpr std::array<NamedKey, 27> kNamedKeys{{
-    {"Enter", false, 13},     {"Esc", false, 27},        {"Backspace", false, 8},
-    {"Tab", false, 9},        {"Space", false, 32},      {"Shift-Tab", true, 15},
-    {"F11", true, 133},       {"F12", true, 134},        {"Home", true, 71},
-    {"Up", true, 72},         {"PgUp", true, 73},        {"Left", true, 75},
-    {"Right", true, 77},      {"End", true, 79},         {"Down", true, 80},
-    {"PgDn", true, 81},       {"Ins", true, 82},         {"Del", true, 83},
-    {"Ctrl-Left", true, 115}, {"Ctrl-Right", true, 116}, {"Ctrl-End", true, 117},
-    {"Ctrl-PgDn", true, 118}, {"Ctrl-Home", true, 119},  {"Ctrl-PgUp", true, 132},
-    {"Insert", true, 82},     {"Delete", true, 83},      {"Escape", false, 27},
+    {"Enter", false, 13},
+    {"Esc", false, 27},
+    {"Backspace", false, 8},
+    {"Tab", false, 9},
+    {"Space", false, 32},
+    {"Shift-Tab", true, kScanShiftTab},
+    {"F11", true, kFunctionKeyScans[10].plain},
+    {"F12", true, kFunctionKeyScans[11].plain},
+    {"Home", true, kHomeScans.plain},
+    {"Up", true, kUpScans.plain},
+    {"PgUp", true, kPageUpScans.plain},
+    {"Left", true, kLeftScans.plain},
+    {"Right", true, kRightScans.plain},
+    {"End", true, kEndScans.plain},
+    {"Down", true, kDownScans.plain},
+    {"PgDn", true, kPageDownScans.plain},
+    {"Ins", true, kInsertScans.plain},
+    {"Del", true, kDeleteScans.plain},
+    {"Ctrl-Left", true, kLeftScans.ctrl},
+    {"Ctrl-Right", true, kRightScans.ctrl},
+    {"Ctrl-End", true, kEndScans.ctrl},
+    {"Ctrl-PgDn", true, kPageDownScans.ctrl},
+    {"Ctrl-Home", true, kHomeScans.ctrl},
+    {"Ctrl-PgUp", true, kPageUpScans.ctrl},
+    {"Insert", true, kInsertScans.plain},
+    {"Delete", true, kDeleteScans.plain},
+    {"Escape", false, 27},
 }};
-
-// Scan codes of the letter keys A..Z, which Alt combinations deliver.
-constexpr std::array<uint8_t, 26> kLetterScans{30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                               49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -51,22 +66,20 @@ std::vector<uint8_t> BytesOfNamedKey(std::string_view name) {
       return {key.code};
     }
   }
-  // F1..F10 are scan codes 59..68.
+  // F1..F10 (F11 and F12 are named above, as their codes do not follow on).
   if (name.size() >= 2 && name.size() <= 3 && (name[0] == 'F' || name[0] == 'f')) {
     int number = 0;
     for (char c : name.substr(1)) {
       if (c < '0' || c > '9') return {};
       number = number * 10 + (c - '0');
     }
-    if (number >= 1 && number <= 10) return {0, static_cast<uint8_t>(58 + number)};
+    if (number >= 1 && number <= 10) return {0, kFunctionKeyScans[number - 1].plain};
     return {};
   }
   if (name.size() == 5 && StartsWith(name, "Alt-")) {
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(name[4])));
-    if (c >= 'A' && c <= 'Z') return {0, kLetterScans[c - 'A']};
-    // Alt-1..Alt-9 are scan codes 120..128, Alt-0 is 129.
-    if (c >= '1' && c <= '9') return {0, static_cast<uint8_t>(119 + (c - '0'))};
-    if (c == '0') return {0, 129};
+    if (c >= 'A' && c <= 'Z') return {0, AltLetterScan(c)};
+    if (c >= '0' && c <= '9') return {0, AltDigitScan(c - '0')};
     return {};
   }
   if (name.size() == 6 && StartsWith(name, "Ctrl-")) {

@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "files/cp866.h"
+#include "host/pc/cp866.h"
+#include "host/pc/scan_codes.h"
 
 namespace px {
 namespace {
@@ -14,34 +15,6 @@ namespace {
 // sends both from the same desktop event, so they share the time stamp or at most cross into the
 // next millisecond; the next key a script types comes well over 10 ms later.
 constexpr uint32_t kPressTextWindowMs = 1;
-
-// One key's scan codes on a PC keyboard: alone (or with Shift), with Shift where it differs,
-// with Ctrl and with Alt; 0 where the BIOS gives nothing.
-struct ExtendedScans {
-  uint8_t plain;
-  uint8_t shift;
-  uint8_t ctrl;
-  uint8_t alt;
-};
-
-// F1..F12 with and without Shift, Ctrl and Alt.
-constexpr ExtendedScans kFunctionKeys[12] = {
-    {59, 84, 94, 104},  {60, 85, 95, 105},  {61, 86, 96, 106},    {62, 87, 97, 107},
-    {63, 88, 98, 108},  {64, 89, 99, 109},  {65, 90, 100, 110},   {66, 91, 101, 111},
-    {67, 92, 102, 112}, {68, 93, 103, 113}, {133, 135, 137, 139}, {134, 136, 138, 140},
-};
-
-// The navigation keys: Shift gives the plain codes; Alt the enhanced keyboard's codes.
-constexpr ExtendedScans kInsert = {82, 82, 146, 162};
-constexpr ExtendedScans kDelete = {83, 83, 147, 163};
-constexpr ExtendedScans kHome = {71, 71, 119, 151};
-constexpr ExtendedScans kEnd = {79, 79, 117, 159};
-constexpr ExtendedScans kPageUp = {73, 73, 132, 153};
-constexpr ExtendedScans kPageDown = {81, 81, 118, 161};
-constexpr ExtendedScans kUp = {72, 72, 141, 152};
-constexpr ExtendedScans kDown = {80, 80, 145, 160};
-constexpr ExtendedScans kLeft = {75, 75, 115, 155};
-constexpr ExtendedScans kRight = {77, 77, 116, 157};
 
 struct Modifiers {
   bool shift = false;
@@ -64,89 +37,41 @@ Modifiers ReadModifiers(uint16_t mod) {
 // The PC scan code of a physical key with Alt held: letters, the top row of digits, and the
 // punctuation keys of the enhanced keyboard. 0 for keys that have none.
 uint8_t AltScan(int32_t scancode) {
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
+    return kLetterScans[static_cast<size_t>(scancode - SDL_SCANCODE_A)];
+  }
+  // SDL numbers the top row 1..9 then 0.
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) {
+    return AltDigitScan(1 + (scancode - SDL_SCANCODE_1));
+  }
   switch (scancode) {
-    case SDL_SCANCODE_Q:
-      return 16;
-    case SDL_SCANCODE_W:
-      return 17;
-    case SDL_SCANCODE_E:
-      return 18;
-    case SDL_SCANCODE_R:
-      return 19;
-    case SDL_SCANCODE_T:
-      return 20;
-    case SDL_SCANCODE_Y:
-      return 21;
-    case SDL_SCANCODE_U:
-      return 22;
-    case SDL_SCANCODE_I:
-      return 23;
-    case SDL_SCANCODE_O:
-      return 24;
-    case SDL_SCANCODE_P:
-      return 25;
+    case SDL_SCANCODE_0:
+      return AltDigitScan(0);
     case SDL_SCANCODE_LEFTBRACKET:
-      return 26;
+      return kScanAltLeftBracket;
     case SDL_SCANCODE_RIGHTBRACKET:
-      return 27;
-    case SDL_SCANCODE_A:
-      return 30;
-    case SDL_SCANCODE_S:
-      return 31;
-    case SDL_SCANCODE_D:
-      return 32;
-    case SDL_SCANCODE_F:
-      return 33;
-    case SDL_SCANCODE_G:
-      return 34;
-    case SDL_SCANCODE_H:
-      return 35;
-    case SDL_SCANCODE_J:
-      return 36;
-    case SDL_SCANCODE_K:
-      return 37;
-    case SDL_SCANCODE_L:
-      return 38;
+      return kScanAltRightBracket;
     case SDL_SCANCODE_SEMICOLON:
-      return 39;
+      return kScanAltSemicolon;
     case SDL_SCANCODE_APOSTROPHE:
-      return 40;
+      return kScanAltApostrophe;
     case SDL_SCANCODE_GRAVE:
-      return 41;
+      return kScanAltGrave;
     case SDL_SCANCODE_BACKSLASH:
-      return 43;
-    case SDL_SCANCODE_Z:
-      return 44;
-    case SDL_SCANCODE_X:
-      return 45;
-    case SDL_SCANCODE_C:
-      return 46;
-    case SDL_SCANCODE_V:
-      return 47;
-    case SDL_SCANCODE_B:
-      return 48;
-    case SDL_SCANCODE_N:
-      return 49;
-    case SDL_SCANCODE_M:
-      return 50;
+      return kScanAltBackslash;
     case SDL_SCANCODE_COMMA:
-      return 51;
+      return kScanAltComma;
     case SDL_SCANCODE_PERIOD:
-      return 52;
+      return kScanAltPeriod;
     case SDL_SCANCODE_SLASH:
-      return 53;
+      return kScanAltSlash;
     case SDL_SCANCODE_MINUS:
-      return 130;
+      return kScanAltMinus;
     case SDL_SCANCODE_EQUALS:
-      return 131;
+      return kScanAltEquals;
     default:
-      break;
+      return 0;
   }
-  // SDL numbers the top row 1..9 then 0; the PC gives Alt-1..Alt-9 the codes 120..128, Alt-0 129.
-  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0) {
-    return static_cast<uint8_t>(120 + (scancode - SDL_SCANCODE_1));
-  }
-  return 0;
 }
 
 // The control character of a physical key with Ctrl held (letters give 1..26 in any layout).
@@ -172,13 +97,13 @@ std::optional<CtrlResult> CtrlCharacter(int32_t scancode) {
     case SDL_SCANCODE_MINUS:
       return CtrlResult{false, 31};
     case SDL_SCANCODE_2:
-      return CtrlResult{true, 3};
+      return CtrlResult{true, kScanCtrl2};
     default:
       return std::nullopt;
   }
 }
 
-uint8_t Pick(const ExtendedScans& scans, const Modifiers& m) {
+uint8_t Pick(const KeyScans& scans, const Modifiers& m) {
   // The BIOS looks at Alt first, then Ctrl, then Shift.
   if (m.alt && !m.alt_gr) return scans.alt;
   if (m.ctrl && !m.alt_gr) return scans.ctrl;
@@ -187,55 +112,55 @@ uint8_t Pick(const ExtendedScans& scans, const Modifiers& m) {
 }
 
 // The navigation key of a keypad key when it acts as one: NumLock off, or Shift held with it on.
-const ExtendedScans* KeypadNavigation(int32_t keycode) {
+const KeyScans* KeypadNavigation(int32_t keycode) {
   switch (keycode) {
     case SDLK_KP_0:
-      return &kInsert;
+      return &kInsertScans;
     case SDLK_KP_PERIOD:
-      return &kDelete;
+      return &kDeleteScans;
     case SDLK_KP_7:
-      return &kHome;
+      return &kHomeScans;
     case SDLK_KP_1:
-      return &kEnd;
+      return &kEndScans;
     case SDLK_KP_9:
-      return &kPageUp;
+      return &kPageUpScans;
     case SDLK_KP_3:
-      return &kPageDown;
+      return &kPageDownScans;
     case SDLK_KP_8:
-      return &kUp;
+      return &kUpScans;
     case SDLK_KP_2:
-      return &kDown;
+      return &kDownScans;
     case SDLK_KP_4:
-      return &kLeft;
+      return &kLeftScans;
     case SDLK_KP_6:
-      return &kRight;
+      return &kRightScans;
     default:
       return nullptr;
   }
 }
 
-const ExtendedScans* NavigationKey(int32_t keycode) {
+const KeyScans* NavigationKey(int32_t keycode) {
   switch (keycode) {
     case SDLK_INSERT:
-      return &kInsert;
+      return &kInsertScans;
     case SDLK_DELETE:
-      return &kDelete;
+      return &kDeleteScans;
     case SDLK_HOME:
-      return &kHome;
+      return &kHomeScans;
     case SDLK_END:
-      return &kEnd;
+      return &kEndScans;
     case SDLK_PAGEUP:
-      return &kPageUp;
+      return &kPageUpScans;
     case SDLK_PAGEDOWN:
-      return &kPageDown;
+      return &kPageDownScans;
     case SDLK_UP:
-      return &kUp;
+      return &kUpScans;
     case SDLK_DOWN:
-      return &kDown;
+      return &kDownScans;
     case SDLK_LEFT:
-      return &kLeft;
+      return &kLeftScans;
     case SDLK_RIGHT:
-      return &kRight;
+      return &kRightScans;
     default:
       return nullptr;
   }
@@ -260,10 +185,10 @@ KeyBytes TranslateKey(const KeyDownEvent& event) {
   const bool combo = !m.alt_gr && (m.alt || m.ctrl);
 
   if (event.keycode >= SDLK_F1 && event.keycode <= SDLK_F12) {
-    return Extended(Pick(kFunctionKeys[event.keycode - SDLK_F1], m));
+    return Extended(Pick(kFunctionKeyScans[static_cast<size_t>(event.keycode - SDLK_F1)], m));
   }
-  if (const ExtendedScans* nav = NavigationKey(event.keycode)) return Extended(Pick(*nav, m));
-  if (const ExtendedScans* nav = KeypadNavigation(event.keycode)) {
+  if (const KeyScans* nav = NavigationKey(event.keycode)) return Extended(Pick(*nav, m));
+  if (const KeyScans* nav = KeypadNavigation(event.keycode)) {
     // With NumLock on the keypad types digits, which arrive as text; Shift turns that around.
     // The BIOS tests Ctrl before NumLock, so Ctrl with a keypad key is its Ctrl code in every
     // lock state (and the desktop sends no text for it). Alt with the keypad composes a
@@ -278,18 +203,18 @@ KeyBytes TranslateKey(const KeyDownEvent& event) {
   switch (event.keycode) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      if (m.alt && !m.alt_gr) return Extended(28);
+      if (m.alt && !m.alt_gr) return Extended(kScanAltEnter);
       return Character(m.ctrl && !m.alt_gr ? 10 : 13);
     case SDLK_ESCAPE:
-      if (m.alt && !m.alt_gr) return Extended(1);
+      if (m.alt && !m.alt_gr) return Extended(kScanAltEsc);
       return Character(27);
     case SDLK_BACKSPACE:
-      if (m.alt && !m.alt_gr) return Extended(14);
+      if (m.alt && !m.alt_gr) return Extended(kScanAltBackspace);
       return Character(m.ctrl && !m.alt_gr ? 127 : 8);
     case SDLK_TAB:
-      if (m.alt && !m.alt_gr) return Extended(165);
-      if (m.ctrl && !m.alt_gr) return Extended(148);
-      if (m.shift) return Extended(15);
+      if (m.alt && !m.alt_gr) return Extended(kScanAltTab);
+      if (m.ctrl && !m.alt_gr) return Extended(kScanCtrlTab);
+      if (m.shift) return Extended(kScanShiftTab);
       return Character(9);
     default:
       break;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "host/pc/scan_codes.h"
+
 namespace px {
 
 using KeyCode = uint16_t;
@@ -13,28 +15,32 @@ using KeyCode = uint16_t;
 // The offset of extended keys: 0 followed by a scan code becomes kExtendedKey + scan code.
 inline constexpr KeyCode kExtendedKey = 256;
 
-inline constexpr KeyCode KeyBackspace = 264;  // character 8
-inline constexpr KeyCode KeyTab = 265;        // character 9
-inline constexpr KeyCode KeyEnter = 269;      // character 13; also the left button held down
-inline constexpr KeyCode KeyEsc = 283;        // character 27; also one right-button click
-inline constexpr KeyCode KeyAltX = 301;       // scan 45
-inline constexpr KeyCode KeyF1 = 315;         // scan 59
-inline constexpr KeyCode KeyF2 = 316;         // scan 60
-inline constexpr KeyCode KeyF3 = 317;         // scan 61
-inline constexpr KeyCode KeyHome = 327;       // scan 71
-inline constexpr KeyCode KeyUp = 328;         // scan 72
-inline constexpr KeyCode KeyPgUp = 329;       // scan 73
-inline constexpr KeyCode KeyLeft = 331;       // scan 75
-inline constexpr KeyCode KeyRight = 333;      // scan 77
-inline constexpr KeyCode KeyEnd = 335;        // scan 79
-inline constexpr KeyCode KeyDown = 336;       // scan 80
-inline constexpr KeyCode KeyPgDn = 337;       // scan 81
-inline constexpr KeyCode KeyIns = 338;        // scan 82
-inline constexpr KeyCode KeyDel = 339;        // scan 83
-inline constexpr KeyCode KeyCtrlPgDn = 374;   // scan 118
-inline constexpr KeyCode KeyCtrlPgUp = 388;   // scan 132
-inline constexpr KeyCode KeyF11 = 389;        // scan 133
-inline constexpr KeyCode KeyF12 = 390;        // scan 134
-inline constexpr KeyCode NoKey = 511;         // no key waiting and no mouse event
+constexpr KeyCode ExtendedKey(uint8_t scan) {
+  return static_cast<KeyCode>(kExtendedKey + scan);
+}
+
+inline constexpr KeyCode KeyBackspace = kExtendedKey + 8;  // 264: character 8
+inline constexpr KeyCode KeyTab = kExtendedKey + 9;        // 265: character 9
+inline constexpr KeyCode KeyEnter = kExtendedKey + 13;     // 269; also the left button held down
+inline constexpr KeyCode KeyEsc = kExtendedKey + 27;       // 283; also one right-button click
+inline constexpr KeyCode KeyAltX = ExtendedKey(AltLetterScan('X'));          // 301
+inline constexpr KeyCode KeyF1 = ExtendedKey(kFunctionKeyScans[0].plain);    // 315
+inline constexpr KeyCode KeyF2 = ExtendedKey(kFunctionKeyScans[1].plain);    // 316
+inline constexpr KeyCode KeyF3 = ExtendedKey(kFunctionKeyScans[2].plain);    // 317
+inline constexpr KeyCode KeyHome = ExtendedKey(kHomeScans.plain);            // 327
+inline constexpr KeyCode KeyUp = ExtendedKey(kUpScans.plain);                // 328
+inline constexpr KeyCode KeyPgUp = ExtendedKey(kPageUpScans.plain);          // 329
+inline constexpr KeyCode KeyLeft = ExtendedKey(kLeftScans.plain);            // 331
+inline constexpr KeyCode KeyRight = ExtendedKey(kRightScans.plain);          // 333
+inline constexpr KeyCode KeyEnd = ExtendedKey(kEndScans.plain);              // 335
+inline constexpr KeyCode KeyDown = ExtendedKey(kDownScans.plain);            // 336
+inline constexpr KeyCode KeyPgDn = ExtendedKey(kPageDownScans.plain);        // 337
+inline constexpr KeyCode KeyIns = ExtendedKey(kInsertScans.plain);           // 338
+inline constexpr KeyCode KeyDel = ExtendedKey(kDeleteScans.plain);           // 339
+inline constexpr KeyCode KeyCtrlPgDn = ExtendedKey(kPageDownScans.ctrl);     // 374
+inline constexpr KeyCode KeyCtrlPgUp = ExtendedKey(kPageUpScans.ctrl);       // 388
+inline constexpr KeyCode KeyF11 = ExtendedKey(kFunctionKeyScans[10].plain);  // 389
+inline constexpr KeyCode KeyF12 = ExtendedKey(kFunctionKeyScans[11].plain);  // 390
+inline constexpr KeyCode NoKey = 511;  // no key waiting and no mouse event
 
 }  // namespace px

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/cp866.h"
+#include "host/pc/cp866.h"
 #include "fonts/fonts.h"
 #include "fonts/text_drawing.h"
 #include "support/screen_probe.h"

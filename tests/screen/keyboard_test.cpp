@@ -55,5 +55,40 @@ TEST(PollKey, NeverWaitsWhenNothingIsThere) {
   EXPECT_EQ(host.key_reads, 1);
 }
 
+// The named codes come from the scan-code table; these are the numbers the program tests for.
+TEST(KeyCodes, NamedCodesHaveTheirNumbers) {
+  struct Case {
+    const char* name;
+    KeyCode code;
+    KeyCode number;
+  };
+  const Case cases[] = {
+      {"Backspace", KeyBackspace, 264},
+      {"Tab", KeyTab, 265},
+      {"Enter", KeyEnter, 269},
+      {"Esc", KeyEsc, 283},
+      {"Alt-X", KeyAltX, 301},
+      {"F1", KeyF1, 315},
+      {"F2", KeyF2, 316},
+      {"F3", KeyF3, 317},
+      {"Home", KeyHome, 327},
+      {"Up", KeyUp, 328},
+      {"PgUp", KeyPgUp, 329},
+      {"Left", KeyLeft, 331},
+      {"Right", KeyRight, 333},
+      {"End", KeyEnd, 335},
+      {"Down", KeyDown, 336},
+      {"PgDn", KeyPgDn, 337},
+      {"Ins", KeyIns, 338},
+      {"Del", KeyDel, 339},
+      {"Ctrl-PgDn", KeyCtrlPgDn, 374},
+      {"Ctrl-PgUp", KeyCtrlPgUp, 388},
+      {"F11", KeyF11, 389},
+      {"F12", KeyF12, 390},
+      {"none", NoKey, 511},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.code, c.number) << c.name;
+}
+
 }  // namespace
 }  // namespace px

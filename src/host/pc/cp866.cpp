@@ -1,4 +1,4 @@
-#include "files/cp866.h"
+#include "host/pc/cp866.h"
 
 #include <array>
 
