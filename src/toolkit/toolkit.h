@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "files/picture.h"
-#include "fonts/data_files.h"
+#include "files/data_files.h"
 #include "fonts/fonts.h"
 #include "host/host.h"
 #include "screen/keyboard.h"
