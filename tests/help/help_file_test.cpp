@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "files/cp866.h"
+#include "host/pc/cp866.h"
 #include "support/temp_dir.h"
 
 #ifndef PX_HELPGEN_PATH

@@ -29,7 +29,7 @@
 #include <system_error>
 #include <vector>
 
-#include "files/cp866.h"
+#include "host/pc/cp866.h"
 
 namespace {
 
