@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "files/cp866.h"
+#include "host/pc/cp866.h"
 #include "shell/shell_texts.h"
 
 namespace px {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "files/cp866.h"
-#include "fonts/data_files.h"
+#include "files/data_files.h"
 #include "fonts/picture_colour.h"
+#include "host/pc/cp866.h"
 #include "screen/cursor_shapes.h"
 #include "screen/primitives.h"
 #include "shell/coordinate_readout.h"
@@ -186,7 +186,8 @@ void Pixtor::BuildWindows() {
     BuildEditingWindow(which);
   }
   m_help_windows.BuildHelpMenu();
-  InitHelp(m_tk, FindDataFile(kHelpFile, m_tk.DataDirectories), kHelpMarker, kHelpWidth, kHelpLines, m_tk.Help);
+  InitHelp(m_tk, FindDataFile(kHelpFile, m_tk.DataDirectories), kHelpMarker, kHelpWidth, kHelpLines,
+           m_tk.Help);
   m_tk.Help.X = m_settings.Chelp.x;
   m_tk.Help.Y = m_settings.Chelp.y;
   for (EditingWindow which :

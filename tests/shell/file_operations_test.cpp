@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "files/cp866.h"
 #include "files/palette_files.h"
 #include "files/picture_files.h"
+#include "host/pc/cp866.h"
 #include "shell/file_kind.h"
 #include "shell/file_operations.h"
 #include "shell/font_image.h"
