@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fonts/data_files.h"
+#include "files/data_files.h"
 #include "toolkit/list_box.h"
 #include "toolkit/message_box.h"
 #include "toolkit/records.h"
