@@ -15,6 +15,7 @@
 
 #include "host/pc/cp866.h"
 #include "support/temp_dir.h"
+#include "toolkit/help_text.h"
 
 #ifndef PX_HELPGEN_PATH
 #error "PX_HELPGEN_PATH names the built helpgen (tests/CMakeLists.txt sets it)"
@@ -79,6 +80,22 @@ TEST(ShippedHelpFile, EveryTopicBeginsOnItsLineAndEndsBeforeTheNext) {
     // 30 characters fit a row of the help window.
     EXPECT_LE(lines[n].size(), 30u) << Utf8FromCp866(lines[n]);
     for (const char c : lines[n]) EXPECT_GE(static_cast<unsigned char>(c), 0x20);
+  }
+}
+
+TEST(ShippedHelpFile, TheHelpViewerReadsEveryTopicWhole) {
+  // As the help viewer will show them: from the topic's line to its end marker.
+  HelpFileText text;
+  ASSERT_EQ(text.Load(std::string(PX_ASSETS_DIR) + "/px.hlp"), 0);
+  for (std::size_t i = 0; i < std::size(kTopics); ++i) {
+    SCOPED_TRACE("topic " + std::to_string(kTopics[i]));
+    const int16_t length = text.HelpTopicLength(kTopics[i], "{bend}");
+    EXPECT_GE(length, 1);
+    const int32_t end_marker = kTopics[i] + length;
+    EXPECT_EQ(text.ReadTextLine(end_marker), "{bend}");
+    if (i + 1 < std::size(kTopics)) {
+      EXPECT_LT(end_marker, kTopics[i + 1]);
+    }
   }
 }
 
