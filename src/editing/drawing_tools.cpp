@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "editing/frame_pacer.h"
 #include "editing/polyline.h"
 #include "screen/cursor_shapes.h"
 #include "screen/key_codes.h"
@@ -72,14 +73,17 @@ void DrawingTools::RunRubberBand(Tool tool) {
     // finds the pointer where the shape was drawn has nothing new to show.
     std::optional<PaintPoint> drawn;
     std::optional<PaintPoint> latest;
+    FramePacer pacer(m_dev.vga.GetHost());
     while (m_dev.events.GetEvent() == KeyEnter) {
       // The pointer is read before the snapshot goes back on the screen: reading it may show a
       // frame, which must never be the picture without the shape.
       latest = PointerPosition(m_dev.mouse);
       if (drawn == latest) continue;
-      if (erase && !FrameDue()) continue;
+      // The fan keeps every sampled line, so only the erasing tools wait for the next frame.
+      if (erase && !pacer.Due()) continue;
       redraw(anchor, *latest);
       drawn = latest;
+      pacer.Drawn();
     }
     // Released: the shape stays where the pointer was last seen.
     if (latest && drawn != latest) redraw(anchor, *latest);
@@ -88,18 +92,21 @@ void DrawingTools::RunRubberBand(Tool tool) {
 
 void DrawingTools::RunPolyline() {
   PolylineAnchor figure;
-  std::optional<Segment> drawn;
+  // The rubber line on the screen, if any (an optional trips GCC's uninitialised-use warning).
+  bool rubber_shown = false;
+  Segment drawn;
+  FramePacer pacer(m_dev.vga.GetHost());
   for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
     const PaintPoint pointer = PointerPosition(m_dev.mouse);
     if (event == KeyEnter && figure.Press(pointer)) {
       // The screen shows the segment just fixed; it becomes the snapshot.
       StoreScreen();
-      drawn.reset();
+      rubber_shown = false;
     }
     // Before the first point the screen shows the snapshot unchanged.
     if (!figure.Started()) continue;
     const Segment rubber{figure.Anchor(), pointer};
-    if (drawn == rubber || !FrameDue()) continue;
+    if ((rubber_shown && drawn == rubber) || !pacer.Due()) continue;
     m_dev.mouse.MouseHide();
     ShowMainPicture();
     Line(m_dev.vga, static_cast<int16_t>(rubber.from.x), static_cast<int16_t>(rubber.from.y),
@@ -108,15 +115,13 @@ void DrawingTools::RunPolyline() {
     m_dev.mouse.MouseShow();
     figure.RubberDrawn(pointer);
     drawn = rubber;
+    rubber_shown = true;
+    pacer.Drawn();
   }
   // The rubber line goes; the fixed segments stay.
   m_dev.mouse.MouseHide();
   ShowMainPicture();
   m_dev.mouse.MouseShow();
-}
-
-bool DrawingTools::FrameDue() const {
-  return true;
 }
 
 void DrawingTools::StoreScreen() {

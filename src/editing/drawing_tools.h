@@ -37,8 +37,6 @@ class DrawingTools {
   void RunStamps(Tool tool);
   void RunRubberBand(Tool tool);
   void RunPolyline();
-  // Rubber-band redraws beyond one per shown frame would never be seen.
-  bool FrameDue() const;
   void StoreScreen();
   void ShowMainPicture();
 

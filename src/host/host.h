@@ -86,6 +86,14 @@ class Host {
   // True once a whole line has arrived on standard input since the last true; never blocks,
   // but may wait about a millisecond when no line has come. End of input is not a line.
   virtual bool PollConsoleLine() = 0;
+
+  // --- Frame pacing ---
+  // A host that shows a changed screen at most once per frame (about 60 a second) numbers the
+  // frames it has begun, from 1. A loop that redraws at every poll (a shape following the
+  // pointer) may skip a redraw while the number is the one of its last redraw: that redraw has
+  // not been looked at yet, so a new one would never be seen. 0: the host shows every change,
+  // and no redraw may be skipped.
+  virtual uint64_t FrameNumber() { return 0; }
 };
 
 }  // namespace px

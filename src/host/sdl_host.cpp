@@ -101,6 +101,8 @@ struct SdlHost::Impl {
   uint64_t next_present_check = 0;
   uint64_t last_pump = 0;
   uint64_t present_count = 0;
+  // Frames begun: each time the frame interval has passed and the screen is looked at.
+  uint64_t frame_number = 1;
 };
 
 SdlHost::Impl::~Impl() {
@@ -289,6 +291,7 @@ void SdlHost::Impl::PresentIfChanged() {
   const uint64_t now = SteadyNs();
   if (now < next_present_check) return;
   next_present_check = now + kFrameIntervalNs;
+  ++frame_number;
   if (screen == nullptr || dac == nullptr) {
     if (!shown_valid) Present();
     return;
@@ -481,6 +484,10 @@ bool SdlHost::PollConsoleLine() {
 
 void SdlHost::Present() {
   m_impl->Present();
+}
+
+uint64_t SdlHost::FrameNumber() {
+  return m_impl->frame_number;
 }
 
 uint64_t SdlHost::PresentCount() const {

@@ -52,6 +52,7 @@ class SdlHost : public Host {
   TimeOfDay GetTimeOfDay() override;
   void WriteLine(std::string_view line) override;
   bool PollConsoleLine() override;
+  uint64_t FrameNumber() override;
 
   // Shows the screen memory now, whatever changed (the host calls present by themselves; this is
   // for measuring a present). Does nothing outside the graphics mode.

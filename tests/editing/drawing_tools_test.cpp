@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,9 @@ class WatchingHost : public HeadlessHost {
     if (key_reads++ == 0) ticks_at_first_key_read = TickCount();
     return HeadlessHost::ReadKeyByte();
   }
+  uint64_t FrameNumber() override { return frame; }
   std::function<void()> watch;
+  uint64_t frame = 0;
   int key_reads = 0;
   uint32_t ticks_at_first_key_read = 0;
 };
@@ -225,6 +228,25 @@ TEST_F(DrawingToolsTest, ADragReadsThePointerOnlyWhileTheShapeIsOnTheScreen) {
   Run(Tool::kLine);
   EXPECT_TRUE(drawn);
   EXPECT_EQ(reads_without_shape, 0);
+}
+
+TEST_F(DrawingToolsTest, ADragRedrawsOncePerFrameTheHostShowsAndEndsAtTheLastPosition) {
+  // The host shows nothing new during the drag: after the first line no redraw would be seen,
+  // until the release leaves the line of the last position.
+  rig.host.frame = 7;
+  // The screen when the drag has reached its last position, before the release.
+  std::optional<uint8_t> at_first_end;
+  rig.host.watch = [&] {
+    if (rig.host.Mouse().x / 2 == 90 && !at_first_end) at_first_end = GetPixel(rig.vga, 40, 10);
+  };
+  ScriptDrag(rig.host, {{10, 10}, {40, 10}, {70, 50}, {90, 60}});
+  ScriptRightClick(rig.host);
+  Run(Tool::kLine);
+  EXPECT_EQ(at_first_end, std::optional<uint8_t>(kFore));
+  Vga expected;
+  expected.Memory() = before;
+  Line(expected, 10, 10, 90, 60, kFore);
+  EXPECT_TRUE(SameScreen(expected.Memory(), rig.vga.Memory()));
 }
 
 TEST_F(DrawingToolsTest, AReleasedButtonEndsTheDragAndOtherKeysAreIgnored) {
