@@ -1,0 +1,10 @@
+#pragma once
+// The editing windows that are built, for the shell to plug into its windows at start-up.
+
+#include "shell/editing_module.h"
+
+namespace px {
+
+EditingModuleFactories EditingModules();
+
+}  // namespace px

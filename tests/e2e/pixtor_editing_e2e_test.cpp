@@ -1,0 +1,492 @@
+// Whole-program runs of Pixtor's painting windows on the headless host: the user opens the
+// Editor from the menu bar, draws with a tool, closes the Editor and saves through the File
+// window; the saved file is then compared with an independent model of what the tool draws.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "editing/editing_modules.h"
+#include "files/picture_files.h"
+#include "host/headless_host.h"
+#include "paint_models.h"
+#include "screen/primitives.h"
+#include "screen/shapes.h"
+#include "screen/vga.h"
+#include "shell/pixtor.h"
+#include "support/temp_dir.h"
+
+namespace px {
+namespace {
+
+using test::ModelPixels;
+
+constexpr uint8_t kPaper = 0;  // TextColour: the colour of a new picture
+constexpr uint8_t kFore = 10;
+constexpr uint8_t kBack = 9;
+
+// The Editor's buttons, at the Editor's start position (0, 120).
+constexpr ScreenPoint kEditButton{43, 18};
+constexpr ScreenPoint kFileButton{15, 18};
+constexpr ScreenPoint kSaveButton{113, 99};
+// The Information window at (50, 30).
+constexpr ScreenPoint kNoButton{204, 100};
+constexpr ScreenPoint kDraw{15, 138};
+constexpr ScreenPoint kLine{43, 138};
+constexpr ScreenPoint kEline{74, 138};
+constexpr ScreenPoint kBox{102, 138};
+constexpr ScreenPoint kBar{124, 138};
+constexpr ScreenPoint kCircle{155, 138};
+constexpr ScreenPoint kArc{186, 138};
+constexpr ScreenPoint kPaint{214, 138};
+constexpr ScreenPoint kFigure{251, 138};
+constexpr ScreenPoint kLastic{291, 138};
+constexpr ScreenPoint kMagnify{24, 150};
+constexpr ScreenPoint kHBrush{67, 150};
+constexpr ScreenPoint kVBrush{107, 150};
+constexpr ScreenPoint kUndo{298, 150};
+constexpr ScreenPoint kBackColourBox{300, 167};
+constexpr ScreenPoint kForeColourBox{275, 167};
+// The centre of the Editor strip's cell of colour k.
+constexpr ScreenPoint StripCell(int k) {
+  return {4 + 4 * (k % 64) + 2, 159 + 4 * (k / 64) + 2};
+}
+
+// One run of Pixtor from its start to its end, with its settings file in a fresh directory
+// whose path the File window saves into.
+class PixtorSession {
+ public:
+  PixtorSession() {
+    std::ofstream ini(dir.File("kelvo.ini"), std::ios::binary);
+    ini << "[Options]\r\nBLKPath=" << dir.Path().string() << "/\r\n";
+  }
+
+  // The About window greets the user; Esc takes it away and the menu bar is shown.
+  void Start() { host.KeyNamed("Esc"); }
+  void OpenEditor() { host.ClickAt(kEditButton); }
+  void Press(ScreenPoint button) { host.ClickAt(button); }
+  void EndTool() { host.Click(MouseButton::kRight); }
+  // Esc closes the Editor, which stores the screen; "File", "Save", Esc, then Alt-X ends the
+  // program (nothing is unsaved after the save).
+  void CloseEditorSaveAndQuit() {
+    host.KeyNamed("Esc");
+    host.ClickAt(kFileButton);
+    host.ClickAt(kSaveButton);
+    host.KeyNamed("Esc");
+    host.KeyNamed("Alt-X");
+  }
+
+  int Run() {
+    PixtorOptions options;
+    options.settings_file = dir.File("kelvo.ini");
+    options.data_directories = {PX_ASSETS_DIR};
+    options.editing = EditingModules();
+    Pixtor pixtor(host, options);
+    const int code = pixtor.Run({"pixtor"});
+    // Every step was taken (a click that ends the program is not seen released).
+    EXPECT_EQ(host.StepsLeft(), 0);
+    return code;
+  }
+
+  Picture Saved(const std::string& name = "newpage.blk") {
+    PictureFiles files;
+    Palette palette{};
+    Picture picture = MakePicture();
+    files.LoadBlk(dir.File(name), palette, picture);
+    EXPECT_EQ(files.TakePictureFileError(), 0) << name;
+    return picture;
+  }
+
+  test::TempDir dir;
+  HeadlessHost host;
+};
+
+// The picture as the model says: paper, and each group of pixels in its colour.
+struct ModelPicture {
+  std::vector<std::pair<ModelPixels, uint8_t>> layers;
+};
+
+::testing::AssertionResult PictureIs(const Picture& picture, const ModelPicture& model) {
+  if (picture.width != 320 || picture.height != 200) {
+    return ::testing::AssertionFailure()
+           << "picture is " << picture.width << " x " << picture.height;
+  }
+  std::vector<uint8_t> expected(64000, kPaper);
+  for (const auto& [pixels, colour] : model.layers) {
+    for (const auto& [x, y] : pixels) expected[static_cast<std::size_t>(y * 320 + x)] = colour;
+  }
+  int differences = 0;
+  std::string first;
+  for (int i = 0; i < 64000; ++i) {
+    if (expected[static_cast<std::size_t>(i)] == picture.pixels[static_cast<std::size_t>(i)]) {
+      continue;
+    }
+    if (differences++ < 10) {
+      first += " (" + std::to_string(i % 320) + "," + std::to_string(i / 320) + ") expected " +
+               std::to_string(expected[static_cast<std::size_t>(i)]) + " got " +
+               std::to_string(picture.pixels[static_cast<std::size_t>(i)]) + ";";
+    }
+  }
+  if (differences == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << differences << " pixels differ:" << first;
+}
+
+// The pixels that the screen layer's own drawing sets on a blank screen.
+template <typename Draw>
+ModelPixels FromScreenLayer(Draw draw) {
+  Vga vga;
+  vga.Memory().fill(0);
+  draw(vga);
+  ModelPixels out;
+  for (int i = 0; i < 64000; ++i) {
+    if (vga.Memory()[static_cast<std::size_t>(i)] != 0) out.insert({i % 320, i / 320});
+  }
+  return out;
+}
+
+// --- Every tool, drawn with a scripted drag or click ---
+
+struct ToolRun {
+  const char* name;
+  ScreenPoint button;
+  std::function<void(HeadlessHost&)> script;
+  std::function<ModelPicture()> model;
+};
+
+ModelPixels Union(std::initializer_list<ModelPixels> parts) {
+  ModelPixels out;
+  for (const ModelPixels& part : parts) test::AddPixels(out, part);
+  return out;
+}
+
+const std::vector<ToolRun>& ToolRuns() {
+  static const std::vector<ToolRun> runs{
+      {"Draw", kDraw,
+       [](HeadlessHost& h) {
+         h.Drag({10, 10}, {14, 10}, 4);
+       },
+       [] {
+         return ModelPicture{{{test::ModelRect(10, 10, 14, 10), kFore}}};
+       }},
+      {"Line", kLine,
+       [](HeadlessHost& h) {
+         h.Drag({20, 30}, {90, 70}, 4);
+       },
+       [] {
+         return ModelPicture{{{test::ModelLine(20, 30, 90, 70), kFore}}};
+       }},
+      {"Line upwards and left", kLine,
+       [](HeadlessHost& h) {
+         h.Drag({200, 90}, {150, 5}, 3);
+       },
+       [] {
+         return ModelPicture{{{test::ModelLine(200, 90, 150, 5), kFore}}};
+       }},
+      {"Eline", kEline,
+       [](HeadlessHost& h) {
+         h.Drag({100, 100}, {140, 60}, 2);
+       },
+       [] {
+         return ModelPicture{
+             {{Union({test::ModelLine(100, 100, 120, 80), test::ModelLine(100, 100, 140, 60)}),
+               kFore}}};
+       }},
+      {"Box", kBox,
+       [](HeadlessHost& h) {
+         h.Drag({80, 60}, {30, 30}, 3);
+       },
+       [] {
+         return ModelPicture{{{test::ModelOutline(30, 30, 80, 60), kFore}}};
+       }},
+      {"Bar", kBar,
+       [](HeadlessHost& h) {
+         h.Drag({10, 10}, {20, 15}, 2);
+       },
+       [] {
+         return ModelPicture{{{test::ModelOutline(10, 10, 20, 15), kFore},
+                              {test::ModelRect(11, 11, 19, 14), kBack}}};
+       }},
+      {"Circle", kCircle,
+       [](HeadlessHost& h) {
+         h.Drag({160, 100}, {190, 110}, 3);
+       },
+       [] {
+         return ModelPicture{
+             {{FromScreenLayer([](Vga& v) { Circle(v, 160, 100, 30, 1); }), kFore}}};
+       }},
+      {"Circle too small", kCircle,
+       [](HeadlessHost& h) {
+         h.Drag({50, 50}, {51, 51}, 1);
+       },
+       [] { return ModelPicture{}; }},
+      {"Arc", kArc,
+       [](HeadlessHost& h) {
+         h.Drag({160, 60}, {200, 80}, 3);
+       },
+       [] {
+         return ModelPicture{
+             {{FromScreenLayer([](Vga& v) { Ellipse(v, 160, 60, 40, 20, 1); }), kFore}}};
+       }},
+      {"Arc one pixel down", kArc,
+       [](HeadlessHost& h) {
+         h.Drag({60, 60}, {70, 61}, 1);
+       },
+       [] { return ModelPicture{}; }},
+      {"Figure from one-poll clicks", kFigure,
+       [](HeadlessHost& h) {
+         h.ClickAt(20, 20);
+         h.ClickAt(80, 30);
+         h.ClickAt(60, 90);
+         h.MoveMouse(150, 20);
+       },
+       [] {
+         return ModelPicture{
+             {{Union({test::ModelLine(20, 20, 80, 30), test::ModelLine(80, 30, 60, 90)}), kFore}}};
+       }},
+      {"Lastic", kLastic,
+       [](HeadlessHost& h) {
+         h.ClickAt(100, 50);
+         h.ClickAt(315, 195);
+       },
+       [] {
+         return ModelPicture{
+             {{Union({test::ModelRect(100, 50, 109, 59), test::ModelRect(315, 195, 319, 199)}),
+               kFore}}};
+       }},
+      {"HBrush", kHBrush,
+       [](HeadlessHost& h) {
+         h.ClickAt(40, 20);
+         h.ClickAt(317, 10);
+       },
+       [] {
+         return ModelPicture{
+             {{Union({test::ModelRect(40, 20, 45, 20), test::ModelRect(317, 10, 319, 10)}),
+               kFore}}};
+       }},
+      {"VBrush", kVBrush,
+       [](HeadlessHost& h) {
+         h.ClickAt(40, 20);
+         h.ClickAt(5, 197);
+       },
+       [] {
+         return ModelPicture{
+             {{Union({test::ModelRect(40, 20, 40, 25), test::ModelRect(5, 197, 5, 199)}), kFore}}};
+       }},
+  };
+  return runs;
+}
+
+class EveryToolSaved : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(EveryToolSaved, MatchesTheModelOfItsShape) {
+  const ToolRun& run = ToolRuns()[GetParam()];
+  PixtorSession s;
+  s.Start();
+  s.OpenEditor();
+  s.Press(run.button);
+  run.script(s.host);
+  s.EndTool();
+  s.CloseEditorSaveAndQuit();
+  EXPECT_EQ(s.Run(), 0) << run.name;
+  EXPECT_TRUE(PictureIs(s.Saved(), run.model())) << run.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, EveryToolSaved, ::testing::Range<std::size_t>(0, 14),
+                         [](const auto& info) {
+                           std::string name = ToolRuns()[info.param].name;
+                           for (char& c : name) {
+                             if (c == ' ' || c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+// --- Undo, F2, the colour selector ---
+
+TEST(PixtorEditing, UndoAfterTwoLinesRemovesOnlyTheSecond) {
+  PixtorSession s;
+  s.Start();
+  s.OpenEditor();
+  s.Press(kLine);
+  s.host.Drag({10, 10}, {100, 20}, 2);
+  s.host.Drag({10, 40}, {100, 90}, 2);
+  s.EndTool();
+  s.Press(kUndo);
+  s.CloseEditorSaveAndQuit();
+  EXPECT_EQ(s.Run(), 0);
+  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelLine(10, 10, 100, 20), kFore}}}));
+}
+
+TEST(PixtorEditing, F2InTheEditorSavesThePictureAsTheLastToolFoundIt) {
+  PixtorSession s;
+  s.Start();
+  s.OpenEditor();
+  s.Press(kLine);
+  s.host.Drag({10, 10}, {100, 20}, 1);
+  s.EndTool();
+  s.Press(kBox);
+  s.host.Drag({30, 30}, {60, 60}, 1);
+  s.EndTool();
+  // The main picture is the snapshot the box tool took when it started: the line without the box.
+  s.host.KeyNamed("F2");
+  s.host.KeyNamed("Esc");
+  // Closing the Editor stores the box too, so there is unsaved work again: "No" ends anyway.
+  s.host.KeyNamed("Alt-X");
+  s.host.ClickAt(kNoButton);
+  EXPECT_EQ(s.Run(), 0);
+  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelLine(10, 10, 100, 20), kFore}}}));
+}
+
+TEST(PixtorEditing, StripPickTheColourSwapAndPaintInsideABox) {
+  PixtorSession s;
+  s.Start();
+  s.OpenEditor();
+  s.Press(StripCell(77));  // ForeColour 77, BackColour 10
+  s.Press(kBox);
+  s.host.Drag({40, 40}, {100, 90}, 1);
+  s.EndTool();
+  s.Press(kBackColourBox);  // ForeColour 10, BackColour 77
+  s.Press(kPaint);
+  s.host.ClickAt(40, 60);  // on the outline: nothing
+  s.host.ClickAt(70, 60);
+  s.EndTool();
+  s.CloseEditorSaveAndQuit();
+  EXPECT_EQ(s.Run(), 0);
+  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelOutline(40, 40, 100, 90), 77},
+                                     {test::ModelRect(41, 41, 99, 89), kFore}}}));
+}
+
+TEST(PixtorEditing, HoldingAStripCellPicksItTwice) {
+  PixtorSession s;
+  s.Start();
+  s.OpenEditor();
+  s.host.MoveMouse(StripCell(77));
+  s.host.HoldButton(MouseButton::kLeft, 8);
+  s.Press(kBar);
+  s.host.Drag({10, 10}, {20, 15}, 1);
+  s.EndTool();
+  s.CloseEditorSaveAndQuit();
+  EXPECT_EQ(s.Run(), 0);
+  // Both colours became the cell's: the bar is 77 inside and out.
+  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelRect(10, 10, 20, 15), 77}}}));
+}
+
+TEST(PixtorEditing, TheForeColourBoxTakesThePixelOfTheNextClickOnly) {
+  PixtorSession s;
+  s.Start();
+  s.OpenEditor();
+  s.Press(StripCell(200));  // ForeColour 200, BackColour 10
+  s.Press(kLastic);
+  s.host.ClickAt(50, 50);
+  s.EndTool();
+  s.Press(kForeColourBox);
+  s.host.KeyNamed("F5");  // a key changes nothing
+  s.Press(kForeColourBox);
+  s.host.ClickAt(55, 55);  // the square: 200 again, and BackColour 200
+  s.Press(kBar);
+  s.host.Drag({10, 10}, {20, 15}, 1);
+  s.EndTool();
+  s.CloseEditorSaveAndQuit();
+  EXPECT_EQ(s.Run(), 0);
+  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelRect(50, 50, 59, 59), 200},
+                                     {test::ModelRect(10, 10, 20, 15), 200}}}));
+}
+
+// --- Magnify ---
+
+// The Magnify window at (0, 0): the middle of grid cell (c, r), the preview, Undo.
+constexpr ScreenPoint MagnifyCell(int c, int r) {
+  return {60 + 5 * c + 1, 16 + 5 * r + 1};
+}
+constexpr ScreenPoint kMagnifyPreview{29, 30};
+constexpr ScreenPoint kMagnifyUndo{29, 54};
+
+TEST(PixtorMagnify, KeyboardPaintsCellsAndSpaceAdvancesAfterTheSecondArrow) {
+  PixtorSession s;
+  s.Start();
+  s.OpenEditor();
+  s.Press(kMagnify);
+  s.host.MoveMouse(MagnifyCell(0, 0));
+  s.host.HoldButton(MouseButton::kLeft, 2);
+  for (const char* key : {"Right", "Space", "Right", "Space", "Space", "Down", "Enter", "Esc"}) {
+    s.host.KeyNamed(key);
+  }
+  s.host.KeyNamed("Esc");  // closes Magnify: the area goes back onto the screen
+  s.CloseEditorSaveAndQuit();
+  EXPECT_EQ(s.Run(), 0);
+  // Cell 0 by the click, 1 to 3 by Space; the last Space moved on to cell 4, Down to (4, 1),
+  // where Enter paints.
+  EXPECT_TRUE(PictureIs(s.Saved(), {{{Union({test::ModelRect(0, 0, 3, 0), {{4, 1}}}), kFore}}}));
+}
+
+TEST(PixtorMagnify, UndoGoesBackToBeforeTheLastStroke) {
+  PixtorSession s;
+  s.Start();
+  s.OpenEditor();
+  s.Press(kMagnify);
+  s.host.ClickAt(MagnifyCell(5, 5));
+  s.host.ClickAt(MagnifyCell(6, 6));
+  s.host.ClickAt(kMagnifyUndo);
+  s.host.KeyNamed("Esc");
+  s.CloseEditorSaveAndQuit();
+  EXPECT_EQ(s.Run(), 0);
+  EXPECT_TRUE(PictureIs(s.Saved(), {{{{{5, 5}}, kFore}}}));
+}
+
+TEST(PixtorMagnify, AnAreaPastTheEdgesShowsTextColourThereAndWritesBackOnlyTheScreen) {
+  PixtorSession s;
+  s.Start();
+  s.OpenEditor();
+  s.Press(kBar);  // a picture that is not TextColour near the corner
+  s.host.Drag({250, 150}, {319, 199}, 1);
+  s.EndTool();
+  s.Press(kMagnify);
+  s.host.ClickAt(kMagnifyPreview);
+  s.host.ClickAt(300, 185);  // the area's corner: 20 x 15 of its cells lie on the screen
+  s.host.Idle(20);
+  s.host.Snapshot("chosen");
+  s.host.ClickAt(MagnifyCell(19, 14));  // screen (319, 199)
+  s.host.ClickAt(MagnifyCell(20, 0));   // off the screen: nothing comes back
+  s.host.ClickAt(MagnifyCell(49, 29));
+  s.host.ClickAt(MagnifyCell(0, 0));  // screen (300, 185)
+  s.host.Idle(20);
+  s.host.Snapshot("painted");
+  s.host.KeyNamed("Esc");
+  s.CloseEditorSaveAndQuit();
+  EXPECT_EQ(s.Run(), 0);
+  ASSERT_EQ(s.host.Snapshots().size(), 2u);
+  const auto cell = [&](std::size_t snapshot, int c, int r) {
+    const ScreenPoint p = MagnifyCell(c, r);
+    return s.host.Snapshots()[snapshot].screen[static_cast<std::size_t>(p.y * 320 + p.x)];
+  };
+  EXPECT_EQ(cell(0, 0, 0), kBack);    // inside the bar
+  EXPECT_EQ(cell(0, 19, 14), kFore);  // its outline at the screen's corner
+  EXPECT_EQ(cell(0, 20, 0), kPaper);  // past the right edge
+  EXPECT_EQ(cell(0, 0, 15), kPaper);  // below the bottom edge
+  EXPECT_EQ(cell(1, 20, 0), kFore);   // painted in the grid, yet not on the screen
+  EXPECT_EQ(cell(1, 0, 0), kFore);
+  ModelPicture model{{{test::ModelOutline(250, 150, 319, 199), kFore},
+                      {test::ModelRect(251, 151, 318, 198), kBack},
+                      {{{300, 185}}, kFore}}};
+  EXPECT_TRUE(PictureIs(s.Saved(), model));
+}
+
+TEST(PixtorMagnify, ControlAInTheGridClosesEveryWindowLikeAltX) {
+  PixtorSession s;
+  s.Start();
+  s.OpenEditor();
+  s.Press(kMagnify);
+  s.host.MoveMouse(MagnifyCell(2, 2));
+  s.host.HoldButton(MouseButton::kLeft, 2);
+  s.host.KeyNamed("Ctrl-A");
+  // Magnify, the Editor and the menu bar close; the quit procedure asks about the painted cell.
+  s.host.ClickAt(kNoButton);
+  EXPECT_EQ(s.Run(), 0);
+}
+
+}  // namespace
+}  // namespace px
