@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/cursor_shapes.h"
 #include "support/golden_image.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit_rig.h"
@@ -18,6 +19,7 @@ namespace {
 
 struct GalleryRig {
   GalleryRig() {
+    rig.mouse.MouseSetCursor(ArrowCursor);
     PrepareGalleryScreen(rig.tk);
     InitHelp(rig.tk, PX_GALLERY_HELP, "{bend}", 196, 15, rig.tk.Help);
   }
