@@ -144,15 +144,14 @@ void Click(Toolkit& tk, ListBox& list, ListKind kind, uint16_t mx, uint16_t my) 
     PressArrow(tk, list, list.DownButton, kDownGlyph);
     return;
   }
-  // The track pages by the height of the click against the thumb. A held button pages once a
-  // tick, so that a short press does not fly through a long list.
-  if (my > list.Y + list.Thumb.Y + list.Thumb.H) {
-    ListPageDown(list);
-    tk.timer.WaitTicks(1);
-  } else if (my < list.Y + list.Thumb.Y) {
-    ListPageUp(list);
-    tk.timer.WaitTicks(1);
-  }
+  // The track pages by the height of the click against the thumb. Held on a scroll list's track
+  // the button pages once a tick, so that a short press does not fly through a long help topic
+  // (a select list already pauses after every event).
+  const bool below = my > list.Y + list.Thumb.Y + list.Thumb.H;
+  const bool above = my < list.Y + list.Thumb.Y;
+  if (below) ListPageDown(list);
+  if (above) ListPageUp(list);
+  if ((below || above) && kind == ListKind::kScroll) tk.timer.WaitTicks(1);
 }
 
 uint16_t RunList(Toolkit& tk, ListBox& list, ListKind kind) {

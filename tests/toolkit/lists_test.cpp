@@ -312,5 +312,15 @@ TEST(ScrollList, HoldingPagesOncePerTickAndAnArrowLinesOncePerTick) {
   }
 }
 
+TEST(SelectList, HeldOnTheTrackItPagesOnceEveryFourTicks) {
+  ListWindow w(200, 1, true);
+  w.rig.host.MoveMouse(86, 180);
+  w.rig.host.HoldButton(MouseButton::kLeft, 12);
+  w.Run();
+  // At the press and after each 4-tick pause: 3 pages.
+  EXPECT_EQ(w.list.Top, 1 + 3 * 13);
+  EXPECT_EQ(w.list.Selected, 1);
+}
+
 }  // namespace
 }  // namespace px
