@@ -20,4 +20,8 @@ bool ButtonLatch::Sample(uint64_t now_ns) {
   return held;
 }
 
+bool ButtonLatch::Active(uint64_t now_ns) const {
+  return m_down || m_unseen || (m_recent && now_ns - m_pressed_at < kMinimumHoldNs);
+}
+
 }  // namespace px

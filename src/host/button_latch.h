@@ -19,6 +19,9 @@ class ButtonLatch {
   // True while the button is down, and for a released press until it has been sampled once and
   // kMinimumHoldNs have passed since it began.
   bool Sample(uint64_t now_ns);
+  // True while a sample now would report the button held (it is down, or a press is latched):
+  // the program is in the middle of a click or a drag.
+  bool Active(uint64_t now_ns) const;
 
  private:
   bool m_down = false;

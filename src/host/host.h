@@ -71,7 +71,9 @@ class Host {
 
   // --- Keyboard (DOS direct console input) ---
   // Returns -1 when nothing is waiting, else the next byte: a character, or 0 followed (on the
-  // next call) by the PC scan code of an extended key. May wait about a millisecond when idle.
+  // next call) by the PC scan code of an extended key. When nothing is waiting it may wait: with a
+  // mouse button held about a millisecond, else until the next desktop event or tick change (a
+  // tick at most), so an idle loop sleeps and a held-button loop stays smooth.
   virtual int ReadKeyByte() = 0;
 
   // --- BIOS timer and clock ---

@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
 
 #include "host/button_latch.h"
 #include "host/console_reader.h"
 #include "host/frame.h"
+#include "host/idle_wait.h"
 #include "host/key_translator.h"
 #include "host/tick_clock.h"
 #include "host/viewport.h"
@@ -69,9 +71,16 @@ struct SdlHost::Impl {
   // Sleeps `wait_ms` milliseconds (none for 0), then fetches and handles the waiting events.
   void Pump(int wait_ms);
   void PumpIfDue();
+  // Waits for the next desktop event, the next tick or a frame held back by the frame rate,
+  // whichever comes first, then handles the waiting events.
+  void IdleWait();
+  // A button is down or a press is latched: a click or a drag is going on.
+  bool ButtonActive() const;
   void HandleEvent(const SDL_Event& event);
   void MovePointer(int window_x, int window_y);
   void DropKeysPastLimit(size_t size_before);
+  // The screen memory, the DAC or the pointer differ from what the window shows.
+  bool FrameChanged() const;
   void PresentIfChanged();
   void Present();
 
@@ -195,6 +204,38 @@ void SdlHost::Impl::PumpIfDue() {
   if (SteadyNs() - last_pump >= kPumpIntervalNs) Pump(0);
 }
 
+bool SdlHost::Impl::ButtonActive() const {
+  const uint64_t now = SteadyNs();
+  return left.Active(now) || right.Active(now);
+}
+
+void SdlHost::Impl::IdleWait() {
+  // Without a window there is no desktop to wait for: a short sleep keeps an idle loop cheap.
+  if (!video_ready) {
+    Pump(1);
+    return;
+  }
+  // SDL waits on the display connection itself, so an idle window wakes about 18 times a second
+  // instead of at every millisecond. Its timeout counts whole milliseconds of its own clock and
+  // may end a little early, so the wait goes on until the tick or the frame has really come.
+  const uint32_t start_tick = clock.Ticks();
+  for (;;) {
+    std::optional<uint64_t> until_frame;
+    if (FrameChanged()) {
+      const uint64_t now = SteadyNs();
+      if (now >= next_present_check) break;
+      until_frame = next_present_check - now;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, IdleWaitMs(clock.SinceMidnight(), until_frame)) == 1) {
+      HandleEvent(event);
+      break;
+    }
+    if (clock.Ticks() != start_tick) break;
+  }
+  Pump(0);
+}
+
 void SdlHost::Impl::DropKeysPastLimit(size_t size_before) {
   if (size_before >= kKeyBufferBytes) keys.resize(size_before);
 }
@@ -286,20 +327,21 @@ void SdlHost::Impl::HandleEvent(const SDL_Event& event) {
   }
 }
 
+bool SdlHost::Impl::FrameChanged() const {
+  if (!graphics || window == nullptr) return false;
+  if (!shown_valid) return true;
+  if (screen == nullptr || dac == nullptr) return false;
+  return std::memcmp(shown_screen.data(), screen, kScreenBytes) != 0 ||
+         std::memcmp(shown_dac.data(), dac, kDacBytes) != 0 || !SamePointer(shown_pointer, pointer);
+}
+
 void SdlHost::Impl::PresentIfChanged() {
   if (!graphics || window == nullptr) return;
   const uint64_t now = SteadyNs();
   if (now < next_present_check) return;
   next_present_check = now + kFrameIntervalNs;
   ++frame_number;
-  if (screen == nullptr || dac == nullptr) {
-    if (!shown_valid) Present();
-    return;
-  }
-  const bool changed =
-      !shown_valid || std::memcmp(shown_screen.data(), screen, kScreenBytes) != 0 ||
-      std::memcmp(shown_dac.data(), dac, kDacBytes) != 0 || !SamePointer(shown_pointer, pointer);
-  if (changed) Present();
+  if (FrameChanged()) Present();
 }
 
 void SdlHost::Impl::Present() {
@@ -424,8 +466,15 @@ void SdlHost::SetPointerVisible(bool visible) {
 int SdlHost::ReadKeyByte() {
   Impl& impl = *m_impl;
   impl.PresentIfChanged();
-  // Nothing waiting: sleep a millisecond before looking again, so that an idle loop sleeps.
-  impl.Pump(impl.keys.empty() ? 1 : 0);
+  if (!impl.keys.empty()) {
+    impl.Pump(0);
+  } else if (impl.ButtonActive()) {
+    // A held button drives a tool or a repeat: look again after a millisecond, so the tool
+    // follows the pointer smoothly.
+    impl.Pump(1);
+  } else {
+    impl.IdleWait();
+  }
   impl.PresentIfChanged();
   if (impl.keys.empty()) return -1;
   const uint8_t byte = impl.keys.front();

@@ -49,5 +49,25 @@ TEST(ButtonLatch, HeldUntilReleased) {
   EXPECT_FALSE(latch.Sample(kStart + 2100 * kMs));
 }
 
+// The SDL backend's key read keeps its fast pace while a click or a drag is going on.
+TEST(ButtonLatch, ActiveWhileDownOrWhileAPressIsLatched) {
+  ButtonLatch latch;
+  EXPECT_FALSE(latch.Active(kStart));
+  latch.Press(kStart);
+  EXPECT_TRUE(latch.Active(kStart + 1000 * kMs));  // held
+  latch.Release();
+  // Released before any sample: the press waits to be seen, however late.
+  EXPECT_TRUE(latch.Active(kStart + 2000 * kMs));
+  EXPECT_TRUE(latch.Sample(kStart + 2000 * kMs));
+  EXPECT_FALSE(latch.Active(kStart + 2000 * kMs));
+
+  // A tap: active until it has been sampled and its minimum hold is over.
+  latch.Press(kStart + 3000 * kMs);
+  latch.Release();
+  EXPECT_TRUE(latch.Sample(kStart + 3001 * kMs));
+  EXPECT_TRUE(latch.Active(kStart + 3001 * kMs));
+  EXPECT_FALSE(latch.Active(kStart + 3000 * kMs + ButtonLatch::kMinimumHoldNs));
+}
+
 }  // namespace
 }  // namespace px

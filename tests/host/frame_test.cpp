@@ -167,11 +167,11 @@ TEST(ConvertFrame, RefusesATargetThatCannotHoldTheFrame) {
     int pitch;
     bool fits;
   };
-  for (const Case& c : {Case{kScreenBytes, kScreenWidth, true},
-                        Case{kScreenBytes - 1, kScreenWidth, false},
-                        Case{199 * 330 + 320, 330, true}, Case{199 * 330 + 319, 330, false},
-                        Case{kScreenBytes, kScreenWidth - 1, false}, Case{kScreenBytes, 0, false},
-                        Case{kScreenBytes, -320, false}}) {
+  for (const Case& c :
+       {Case{kScreenBytes, kScreenWidth, true}, Case{kScreenBytes - 1, kScreenWidth, false},
+        Case{199 * 330 + 320, 330, true}, Case{199 * 330 + 319, 330, false},
+        Case{kScreenBytes, kScreenWidth - 1, false}, Case{kScreenBytes, 0, false},
+        Case{kScreenBytes, -320, false}}) {
     std::vector<uint32_t> out(c.size, 0x12345678u);
     EXPECT_EQ(ConvertFrame(screen, dac, PointerImage{}, out, c.pitch), c.fits)
         << c.size << " at pitch " << c.pitch;

@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "support/fake_host.h"
 #include "screen/keyboard.h"
+#include "support/fake_host.h"
 
 namespace px {
 namespace {

@@ -106,8 +106,13 @@ TEST_F(SdlHostTest, PresentsAtMostSixtyFramesASecond) {
         Case{"repaint asked at every poll", false, true}, Case{"both", true, true}}) {
     const uint64_t before = m_host.PresentCount();
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 80; ++i) {
-      if (c.change_screen) m_screen[static_cast<size_t>(i)] ^= 1;
+    const auto seconds_since_start = [&] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // At least 80 polls over at least a few frame intervals: a poll that finds a repaint request
+    // waiting returns at once, so 80 of them alone may all fall into one interval.
+    for (int i = 0; i < 100000 && (i < 80 || seconds_since_start() < 0.1); ++i) {
+      if (c.change_screen) m_screen[static_cast<size_t>(i) % kScreenBytes] ^= 1;
       if (c.expose) {
         SDL_Event expose{};
         expose.type = SDL_WINDOWEVENT;
@@ -116,8 +121,7 @@ TEST_F(SdlHostTest, PresentsAtMostSixtyFramesASecond) {
       }
       m_host.ReadKeyByte();
     }
-    const double elapsed_s =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double elapsed_s = seconds_since_start();
     const uint64_t frames = m_host.PresentCount() - before;
     EXPECT_GE(frames, 1u) << c.name;
     EXPECT_LE(static_cast<double>(frames), elapsed_s * 60.0 + 2.0)
@@ -173,6 +177,27 @@ TEST_F(SdlHostTest, ShortClicksAreNotLost) {
   EXPECT_EQ(held.buttons & 1, 1);
   EXPECT_EQ(held.x, 6);
   EXPECT_EQ(held.y, 3);
+}
+
+// An idle key read waits for the desktop instead of returning at once: until an event comes
+// (which it hands on, so nothing is lost), or until the tick count changes.
+TEST_F(SdlHostTest, IdleKeyReadWaitsForAnEventOrTheNextTick) {
+  ASSERT_EQ(m_host.EnterGraphicsMode(), "");
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_F1;
+  key.key.keysym.scancode = SDL_SCANCODE_F1;
+  Push(key);
+  EXPECT_EQ(m_host.ReadKeyByte(), 0);
+  EXPECT_EQ(m_host.ReadKeyByte(), 59);
+
+  // Nothing happens on the dummy display: the read ends when the tick has changed.
+  for (int i = 0; i < 3; ++i) {
+    const uint32_t before = m_host.GetTicks();
+    EXPECT_EQ(m_host.ReadKeyByte(), -1);
+    EXPECT_NE(m_host.GetTicks(), before) << i;
+  }
+  m_host.LeaveGraphicsMode();
 }
 
 TEST_F(SdlHostTest, CloseButtonGivesAltX) {
