@@ -1,0 +1,329 @@
+// Pixtor from its start to its exit code: what the user sees first, the start-up failures, the
+// quit question and the settings written at the end.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/pc/cp866.h"
+#include "files/file_services.h"
+#include "files/picture_files.h"
+#include "pixtor_script.h"
+#include "screen/key_codes.h"
+#include "screen/primitives.h"
+#include "settings/editor_settings.h"
+#include "support/golden_image.h"
+#include "toolkit/window_loop.h"
+
+namespace px::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Stands in for an editing window: "Draw" works as a drawing tool does (the flag becomes 0, the
+// screen is stored as the undo copy, then a pixel is drawn on the screen), F2 and F3 are the
+// shell's, and the command stores the screen when the window closes.
+class ScribbleModule : public EditingModule {
+ public:
+  ScribbleModule(Pixtor& shell, Window& window) : m_shell(shell), m_window(window) {
+    AddButton(
+        1, 1, 2, 13, 27, "Draw", [this] { return Draw(); }, window);
+    AddHotKey(
+        2, KeyF2, [this] { return m_shell.F2Command(); }, window);
+    AddHotKey(
+        3, KeyF3, [this] { return m_shell.F3Command(); }, window);
+    window.Count = 3;
+  }
+  uint16_t Run() override {
+    Toolkit& tk = m_shell.Tk();
+    tk.mouse.MouseHide();
+    Bar(tk.vga, 0, 0, 319, 199, tk.TextColour);
+    m_shell.ShowMainPicture();
+    tk.mouse.MouseShow();
+    const uint16_t result = RunWindow(tk, m_window);
+    tk.mouse.MouseHide();
+    m_shell.StoreScreen();
+    tk.mouse.MouseShow();
+    return result;
+  }
+
+ private:
+  uint16_t Draw() {
+    m_shell.SetSavedFlag(kUnsaved);
+    m_shell.StoreScreen();
+    PutPixel(m_shell.Tk().vga, static_cast<int16_t>(10 + m_strokes++), 10, 40);
+    return kResultStay;
+  }
+  Pixtor& m_shell;
+  Window& m_window;
+  int m_strokes = 0;
+};
+
+inline constexpr ScreenPoint kDrawButton{15, 138};  // in the Editor window at (0, 120)
+
+EditingModuleFactories Scribble() {
+  return {{EditingWindow::kEditor, [](Pixtor& shell, Window& window) {
+             return std::make_unique<ScribbleModule>(shell, window);
+           }}};
+}
+
+TEST_F(PixtorRun, GreetsWithTheAboutWindowAndWritesTheSettingsAtTheEnd) {
+  host.MoveMouse(300, 150);
+  host.Idle(20);
+  host.Snapshot("about");
+  host.KeyNamed("Esc");
+  host.Idle(20);
+  host.Snapshot("menu bar");
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run(), kExitOk);
+
+  ASSERT_EQ(host.Snapshots().size(), 2u);
+  EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], {80, 50, 160, 120}, "pixtor_about"));
+  EXPECT_TRUE(ShowsGolden(host.Snapshots()[1], {0, 0, 320, 200}, "pixtor_menu_bar"));
+  EXPECT_TRUE(host.ConsoleLines().empty());
+  EXPECT_FALSE(host.InGraphicsMode());
+  const std::string expected = SettingsFileBytes(EditorSettings{});
+  EXPECT_EQ(ReadBytes(Settings()), std::vector<uint8_t>(expected.begin(), expected.end()));
+}
+
+TEST_F(PixtorRun, TheDefaultNameAsArgumentLoadsNothing) {
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(pixtor->FileName(), "newpage.blk");
+    EXPECT_EQ(pixtor->MainPicture().width, 320);
+  });
+  host.KeyNamed("Esc");  // the About window
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run({"newpage.blk"}), kExitOk);
+}
+
+TEST_F(PixtorRun, StartsWithTheNamedPictureAndItsPalette) {
+  Picture picture = MakePicture();
+  picture.width = 320;
+  picture.height = 200;
+  for (std::size_t i = 0; i < 64000; ++i) picture.pixels[i] = static_cast<uint8_t>(i % 251);
+  Palette palette{};
+  for (std::size_t i = 0; i < 768; ++i) palette[i] = static_cast<uint8_t>((i * 5) % 64);
+  PictureFiles files;
+  files.SaveBmp(dir.File("start.bmp"), palette, picture);
+  ASSERT_EQ(files.TakePictureFileError(), 0);
+
+  host.Idle(20);
+  host.Call([&] {
+    EXPECT_EQ(pixtor->FileName(), dir.File("start.bmp"));
+    EXPECT_EQ(pixtor->Path(), "") << "the BLK directory of the settings";
+    EXPECT_EQ(pixtor->PicturePalette(), palette);
+    EXPECT_TRUE(std::equal(palette.begin(), palette.end(), host.DacRegisters()));
+    // Below the menu bar the screen shows the picture.
+    for (int y = 30; y < 200; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        ASSERT_EQ(host.ScreenMemory()[y * 320 + x], picture.pixels[y * 320 + x]) << x << "," << y;
+      }
+    }
+  });
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run({dir.File("start.bmp")}), kExitOk);
+  EXPECT_EQ(host.StepsLeft(), 0);
+}
+
+TEST_F(PixtorRun, AMissingPictureIsReportedAndTheProgramGoesOn) {
+  host.MoveMouse(300, 190);
+  host.Idle(20);
+  host.Snapshot("error");
+  host.KeyNamed("Enter");
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(pixtor->MainPicture().width, 320);
+    EXPECT_EQ(pixtor->FileName(), dir.File("missing.blk"));
+  });
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run({dir.File("missing.blk")}), kExitOk);
+  ASSERT_EQ(host.Snapshots().size(), 1u);
+  EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], MessageArea(7, 14), "pixtor_file_not_found"));
+}
+
+TEST(PixtorStart, AStartThatFailsSaysWhyEndsWithStatusOneAndWritesNothing) {
+  TempDir no_data;
+  const struct {
+    const char* what;
+    std::function<void(HeadlessHost&, PixtorOptions&)> arrange;
+    const char* line;
+  } cases[] = {
+      {"no display",
+       [](HeadlessHost& host, PixtorOptions&) {
+         host.SimulateNoDisplay("No display: cannot open the picture window");
+       },
+       "No display: cannot open the picture window"},
+      {"no mouse", [](HeadlessHost& host, PixtorOptions&) { host.SetMouseDriverPresent(false); },
+       "Mouse driver not found"},
+      {"no interface font",
+       [&](HeadlessHost&, PixtorOptions& options) {
+         options.data_directories = std::vector<std::string>{no_data.Path().string()};
+       },
+       "File px.fnt not found"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    HeadlessHost host;
+    PixtorOptions options;
+    options.settings_file = dir.File("kelvo.ini");
+    options.data_directories = std::vector<std::string>{PX_ASSETS_DIR};
+    c.arrange(host, options);
+    Pixtor pixtor(host, options);
+    EXPECT_EQ(pixtor.Run({"pixtor"}), kExitFailure) << c.what;
+    EXPECT_THAT(host.ConsoleLines(), ElementsAre(c.line)) << c.what;
+    EXPECT_FALSE(host.InGraphicsMode()) << c.what;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << c.what << ": nothing is written";
+  }
+}
+
+TEST_F(PixtorRun, ASettingsFileThatCannotBeWrittenEndsWithStatusOne) {
+  std::filesystem::create_directory(Settings());
+  host.KeyNamed("Esc");
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run(), kExitFailure);
+  ASSERT_EQ(host.ConsoleLines().size(), 1u);
+  EXPECT_EQ(host.ConsoleLines()[0], SettingsWriteFailureLine(Settings(), kErrorAccessDenied));
+  EXPECT_TRUE(std::filesystem::is_directory(Settings()));
+}
+
+// Unsaved work: "Edit", one stroke, the window closed, then Alt-X in the menu bar.
+void DrawAndQuit(HeadlessHost& host) {
+  host.KeyNamed("Esc");  // the About window
+  host.ClickAt(kEditButton);
+  host.ClickAt(kDrawButton);
+  host.KeyNamed("Esc");
+  host.KeyNamed("Alt-X");
+}
+
+TEST_F(PixtorRun, TheQuitQuestionKeepsTheWorkOnEsc) {
+  editing = Scribble();
+  DrawAndQuit(host);
+  host.MoveMouse(300, 190);
+  host.Idle(20);
+  host.Snapshot("question");
+  host.KeyNamed("Esc");
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(pixtor->SavedFlag(), kUnsaved);
+    EXPECT_EQ(pixtor->MainPicture().pixels[10 * 320 + 10], 40) << "the stroke is still there";
+    EXPECT_FALSE(std::filesystem::exists(Settings())) << "the program has not ended";
+  });
+  host.KeyNamed("Alt-X");
+  host.ClickAt(kNoButton);
+  EXPECT_EQ(Run(), kExitOk);
+  ASSERT_EQ(host.Snapshots().size(), 1u);
+  EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], {50, 30, 220, 80}, "pixtor_information"));
+  EXPECT_TRUE(std::filesystem::exists(Settings()));
+}
+
+TEST_F(PixtorRun, NoInTheQuitQuestionEndsWithoutSaving) {
+  editing = Scribble();
+  DrawAndQuit(host);
+  host.ClickAt(kNoButton);
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_FALSE(std::filesystem::exists(Path() + "newpage.blk"));
+  EXPECT_TRUE(std::filesystem::exists(Settings()));
+}
+
+TEST_F(PixtorRun, YesOpensTheFileWindowAndAsksAgainUntilTheWorkIsSaved) {
+  editing = Scribble();
+  DrawAndQuit(host);
+  host.ClickAt(kYesButton);
+  host.KeyNamed("Esc");  // out of the File window: the question again
+  host.ClickAt(kYesButton);
+  host.ClickAt(kQuitButton);  // Quit with nothing saved: the question again
+  host.Idle(20);
+  host.Call([this] { EXPECT_FALSE(std::filesystem::exists(Settings())); });
+  host.ClickAt(kYesButton);
+  host.Call([this] { pixtor->Path() = Path(); });
+  TypeInField(host, kNameField, "work.blk");
+  host.ClickAt(kSaveButton);
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+  const std::vector<uint8_t> saved = ReadBytes(Path() + "work.blk");
+  ASSERT_EQ(saved.size(), 768u + 4 + 64000);
+  EXPECT_EQ(saved[768 + 4 + 10 * 320 + 10], 40);
+  EXPECT_TRUE(std::filesystem::exists(Settings()));
+}
+
+TEST_F(PixtorRun, StrokesAfterF2AreNotMarkedSaved) {
+  editing = Scribble();
+  host.KeyNamed("Esc");  // the About window
+  host.Idle(20);
+  host.Call([this] { pixtor->Path() = Path(); });
+  host.ClickAt(kEditButton);
+  host.ClickAt(kDrawButton);  // a first stroke
+  host.ClickAt(kDrawButton);  // a second stroke; the main picture holds the first
+  host.KeyNamed("F2");
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->SavedFlag(), kSaved); });
+  host.KeyNamed("Esc");
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->SavedFlag(), kUnsaved); });
+  host.KeyNamed("Alt-X");
+  host.Idle(20);
+  host.Snapshot("question");
+  host.ClickAt(kNoButton);
+  EXPECT_EQ(Run(), kExitOk);
+  ASSERT_EQ(host.Snapshots().size(), 1u);
+  const std::vector<uint8_t> saved = ReadBytes(Path() + "newpage.blk");
+  ASSERT_EQ(saved.size(), 768u + 4 + 64000);
+  EXPECT_EQ(saved[768 + 4 + 10 * 320 + 10], 40) << "the first stroke";
+  EXPECT_NE(saved[768 + 4 + 10 * 320 + 11], 40) << "not the second: the main picture lags";
+}
+
+TEST_F(PixtorRun, F3SavesTheBlockWithTheScreensPaletteAndLeavesTheSavedFlag) {
+  editing = Scribble();
+  host.KeyNamed("Esc");
+  host.Idle(20);
+  host.Call([this] {
+    pixtor->Path() = Path();
+    pixtor->FileName() = "block.blk";
+  });
+  host.ClickAt(kEditButton);
+  host.ClickAt(kDrawButton);
+  host.KeyNamed("F3");
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(pixtor->SavedFlag(), kUnsaved);
+    std::vector<uint8_t> expected(host.DacRegisters(), host.DacRegisters() + 768);
+    expected.insert(expected.end(), {20, 0, 20, 0});
+    expected.insert(expected.end(), 400, pixtor->Tk().TextColour);
+    EXPECT_EQ(ReadBytes(Path() + "block.blk"), expected);
+  });
+  host.KeyNamed("Esc");
+  host.KeyNamed("Alt-X");
+  host.ClickAt(kNoButton);
+  EXPECT_EQ(Run(), kExitOk);
+}
+
+TEST_F(PixtorRun, AWindowThatIsNotBuiltSaysSo) {
+  host.KeyNamed("Esc");
+  host.ClickAt(kBloksButton);
+  host.MoveMouse(300, 190);
+  host.Idle(20);
+  host.Snapshot("not built");
+  host.KeyNamed("Enter");
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run(), kExitOk);
+  ASSERT_EQ(host.Snapshots().size(), 1u);
+  EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], MessageArea(18, 29), "pixtor_not_built"));
+}
+
+TEST_F(PixtorRun, TheHelpMenuOpensAboutAndAltXEndsFromThere) {
+  host.KeyNamed("Esc");
+  host.ClickAt(kHelpButton);
+  host.ClickAt(150, 99);  // "About" in the Help menu at (110, 80)
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(*pixtor->Help().AboutRecord().PosX, 80); });
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run(), kExitOk);
+}
+
+}  // namespace
+}  // namespace px::test

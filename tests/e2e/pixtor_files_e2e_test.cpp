@@ -1,0 +1,188 @@
+// The File window in whole Pixtor runs: loading and saving each format, the refusals and
+// failures, and the file list.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/pc/cp866.h"
+#include "files/palette_files.h"
+#include "files/picture_files.h"
+#include "pixtor_script.h"
+#include "settings/editor_settings.h"
+#include "support/golden_image.h"
+
+namespace px::test {
+namespace {
+
+Picture PatternPicture(uint16_t width, uint16_t height) {
+  Picture picture = MakePicture();
+  picture.width = width;
+  picture.height = height;
+  for (std::size_t i = 0; i < std::size_t{width} * height; ++i) {
+    picture.pixels[i] = static_cast<uint8_t>(i * 7 + i / 320);
+  }
+  return picture;
+}
+
+Palette PatternPalette() {
+  Palette palette{};
+  for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<uint8_t>(i * 3 % 64);
+  return palette;
+}
+
+std::vector<uint8_t> FontFile() {
+  std::vector<uint8_t> font(8194);
+  font[0] = 12;
+  font[1] = 16;
+  for (std::size_t i = 2; i < font.size(); ++i) font[i] = static_cast<uint8_t>(i * 13);
+  return font;
+}
+
+// Opens the File window, types the path, loads `from`, saves it as `to` and quits.
+void LoadAndSave(HeadlessHost& host, const std::string& path, const std::string& from,
+                 const std::string& to) {
+  host.ClickAt(kFileButton);
+  TypeInField(host, kPathField, path);
+  TypeInField(host, kNameField, from);
+  host.ClickAt(kLoadButton);
+  TypeInField(host, kNameField, to);
+  host.ClickAt(kSaveButton);
+  host.ClickAt(kQuitButton);
+}
+
+TEST(PixtorFiles, EveryFormatLoadsAndSavesThroughTheFileWindowByteForByte) {
+  const struct {
+    const char* from;
+    const char* to;
+  } cases[] = {{"in.bmp", "out.bmp"}, {"in.vga", "out.vga"}, {"in.blk", "out.blk"},
+               {"in.pal", "out.pal"}, {"in.fnt", "out.fnt"}, {"IN.BLK", "OUT.BMP"}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    PictureFiles pictures;
+    PaletteFiles palettes;
+    const Palette palette = PatternPalette();
+    pictures.SaveBmp(dir.File("in.bmp"), palette, PatternPicture(320, 200));
+    pictures.SaveVga(dir.File("in.vga"), palette, PatternPicture(320, 200));
+    pictures.SaveBlk(dir.File("in.blk"), palette, PatternPicture(320, 200));
+    pictures.SaveBlk(dir.File("IN.BLK"), palette, PatternPicture(320, 200));
+    pictures.SaveBmp(dir.File("expected.bmp"), palette, PatternPicture(320, 200));
+    palettes.SavePal(dir.File("in.pal"), palette);
+    WriteBytes(dir.File("in.fnt"), FontFile());
+
+    HeadlessHost host;
+    PixtorOptions options;
+    options.settings_file = dir.File("kelvo.ini");
+    options.data_directories = std::vector<std::string>{PX_ASSETS_DIR};
+    Pixtor pixtor(host, options);
+    host.KeyNamed("Esc");
+    LoadAndSave(host, dir.Path().string() + "/", c.from, c.to);
+    EXPECT_EQ(pixtor.Run({"pixtor"}), kExitOk) << c.from;
+    const std::string original = std::string(c.to) == "OUT.BMP" ? "expected.bmp" : c.from;
+    EXPECT_EQ(ReadBytes(dir.File(c.to)), ReadBytes(dir.File(original))) << c.from;
+    EXPECT_EQ(pixtor.Settings().BLKPath, dir.Path().string() + "/")
+        << "a path typed for BLK becomes the BLK directory";
+  }
+}
+
+TEST_F(PixtorRun, AVgaSaveOfASmallPictureIsRefusedWithItsSize) {
+  PictureFiles pictures;
+  pictures.SaveBlk(dir.File("small.blk"), PatternPalette(), PatternPicture(100, 50));
+  host.KeyNamed("Esc");
+  host.Idle(20);
+  host.Call([this] { pixtor->Path() = Path(); });
+  host.ClickAt(kFileButton);
+  TypeInField(host, kNameField, "small.blk");
+  host.ClickAt(kLoadButton);
+  TypeInField(host, kNameField, "small.vga");
+  host.ClickAt(kSaveButton);
+  host.MoveMouse(300, 190);
+  host.Idle(20);
+  host.Snapshot("refusal");
+  host.KeyNamed("Enter");
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(pixtor->MainPicture().width, 100);
+    EXPECT_EQ(pixtor->SavedFlag(), kSaved);
+  });
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("small.vga")));
+  ASSERT_EQ(host.Snapshots().size(), 1u);
+  const std::string text = Cp866FromUtf8("Эта картинка имеет размеры 100 x 50");
+  EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], MessageArea(7, text.size()), "pixtor_vga_size"));
+}
+
+TEST_F(PixtorRun, OnlyAChosenRowNamesTheFile) {
+  for (int i = 0; i < 20; ++i) WriteBytes(dir.File("p" + std::to_string(i) + ".blk"), {0});
+  std::filesystem::create_directory(dir.Path() / "empty");
+  host.KeyNamed("Esc");
+  host.ClickAt(kFileButton);
+  TypeInField(host, kPathField, Path());
+  host.ClickAt(kListDownArrow);
+  host.ClickAt(86, 150);  // the track below the thumb
+  host.ClickAt(kListUpArrow);
+  LeaveControl(host);
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(pixtor->FileName(), "newpage.blk");
+    EXPECT_EQ(pixtor->Files().List().Top, 7) << "down 1, a page down to the last (8), up 1";
+  });
+  host.ClickAt(ListRow(2));
+  LeaveControl(host);
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(pixtor->FileName(), pixtor->FileTable().Entry(8));
+    pixtor->FileName() = "newpage.blk";
+  });
+  TypeInField(host, kPathField, Path() + "empty/");
+  host.ClickAt(ListRow(1));
+  LeaveControl(host);
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(pixtor->Files().List().ItemCount, 0);
+    EXPECT_EQ(pixtor->Files().List().Top, 1) << "the remembered row is clamped";
+    EXPECT_EQ(pixtor->FileName(), "newpage.blk") << "an empty list names nothing";
+  });
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+}
+
+TEST_F(PixtorRun, ATypedPathIsListedBeforeTheRowsAreDrawn) {
+  std::filesystem::create_directory(dir.Path() / "one");
+  std::filesystem::create_directory(dir.Path() / "two");
+  WriteBytes(dir.File("one/first.blk"), {0});
+  WriteBytes(dir.File("two/second.blk"), {0});
+  WriteBytes(dir.File("two/other.Blk"), {0});
+  WriteBytes(dir.File("two/bitmap.bmp"), {0});
+  EditorSettings settings;
+  settings.BLKPath = Path() + "one/";
+  ASSERT_EQ(WriteSettings(settings, Settings()), 0);
+  host.KeyNamed("Esc");
+  host.ClickAt(kFileButton);
+  TypeInField(host, kPathField, Path() + "two/");
+  host.MoveMouse(300, 20);
+  host.Idle(20);
+  host.Snapshot("list");
+  host.ClickAt(ListRow(1));
+  LeaveControl(host);
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "second.blk"); });
+  host.ClickAt(FormatItem(0));  // BMP: its own directory, still empty
+  LeaveControl(host);
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->Path(), ""); });
+  host.ClickAt(FormatItem(2));  // back to BLK and the typed path
+  LeaveControl(host);
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->Path(), Path() + "two/"); });
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+  ASSERT_EQ(host.Snapshots().size(), 1u);
+  EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], {3, 64, 90, 132}, "pixtor_file_list"));
+}
+
+}  // namespace
+}  // namespace px::test
