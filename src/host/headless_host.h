@@ -48,10 +48,12 @@
 //   Drag build on this: the pointer is at its place before the button goes down, a drag is held
 //   at its start before it moves and at its end before the release.
 // - Ticks. The count starts at 0. It moves by one after every kPollsPerTick polls during which
-//   it did not move (tick waits are not counted among them); WaitTickChange(last), when the count
-//   still equals `last`, moves it by one at once. So a loop that paces itself with WaitTicks(1)
-//   moves the clock exactly once per round, and holding a button for n ticks over a control that
-//   repeats once a tick repeats it exactly n times; a loop that never waits still sees time pass.
+//   it did not move (tick waits are not counted among them; the press of a button starts the
+//   count of polls again); WaitTickChange(last), when the count still equals `last`, moves it by
+//   one at once. So a loop that paces itself with WaitTicks(1) moves the clock exactly once per
+//   round, and holding a button for n ticks over a control that repeats once a tick repeats it
+//   exactly n times, whatever came before the press; a loop that never waits still sees time
+//   pass.
 //   The count wraps to 0 at kTicksPerDay. The time of day is 12:00 until SetTimeOfDay.
 // - Snapshots and calls. Snapshot() copies the screen memory, the DAC and the pointer at its
 //   point in the script; Call(fn) runs fn there. Both run when the step before them has been

@@ -165,8 +165,8 @@ TEST(HeadlessHostMouse, RightClickIsSeenByTheClickLatch) {
 
 // A control that repeats once a tick while the button is held (a spinner arrow), once every
 // five ticks (a check item), and a loop that never waits (free drawing, which repeats at the
-// poll rate: two polls per held event, a tick every kPollsPerTick polls; the press comes at the
-// first poll, so the clock moves first at the poll that ends the fourth event).
+// poll rate: two polls per held event, a tick every kPollsPerTick polls counted from the press,
+// so the clock moves first at the poll that ends the fourth event).
 TEST(HeadlessHostMouse, HoldsInTicksGiveExactRepeatCounts) {
   struct Case {
     int hold_ticks;
@@ -187,20 +187,26 @@ TEST(HeadlessHostMouse, HoldsInTicksGiveExactRepeatCounts) {
       {3, 0, 3 * kPerTickUnpaced},
   };
   for (const Case& c : cases) {
-    HeadlessHost host;
-    host.HoldButton(MouseButton::kLeft, c.hold_ticks);
-    host.KeyChar('k');
-    Program program(host);
-    int repeats = 0;
-    KeyCode key = NoKey;
-    for (int polls = 0; polls < 10000 && key != 'k'; ++polls) {
-      key = program.events.GetEvent();
-      if (key != KeyEnter) continue;
-      ++repeats;
-      if (c.wait_per_repeat > 0) program.timer.WaitTicks(c.wait_per_repeat);
+    for (int idle_before : {0, 5, 7}) {
+      HeadlessHost host;
+      // Idle polls before the press leave the clock part way to its next move; the press starts
+      // the count again, so they change nothing.
+      host.Idle(idle_before);
+      host.HoldButton(MouseButton::kLeft, c.hold_ticks);
+      host.KeyChar('k');
+      Program program(host);
+      int repeats = 0;
+      KeyCode key = NoKey;
+      for (int polls = 0; polls < 10000 && key != 'k'; ++polls) {
+        key = program.events.GetEvent();
+        if (key != KeyEnter) continue;
+        ++repeats;
+        if (c.wait_per_repeat > 0) program.timer.WaitTicks(c.wait_per_repeat);
+      }
+      EXPECT_EQ(key, 'k');
+      EXPECT_EQ(repeats, c.repeats) << c.hold_ticks << " ticks, " << c.wait_per_repeat
+                                    << " a repeat, " << idle_before << " idle polls before";
     }
-    EXPECT_EQ(key, 'k');
-    EXPECT_EQ(repeats, c.repeats) << c.hold_ticks << " ticks, " << c.wait_per_repeat << " a repeat";
   }
 }
 
