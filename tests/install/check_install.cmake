@@ -2,10 +2,10 @@
 # data files in share/pixtor/ (the same bytes as built), the manual pages, Pixtor's desktop entry
 # and icons, and nothing else. Then runs the installed Viewcon from another directory.
 #
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DDATA_DIR=... -DWITH_PIXTOR=0|1 -DWITH_ICONS=0|1
-#         -DWITH_DISPLAY_MODULE=0|1 -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DDATA_DIR=... -DMAKE_SAMPLE=... -DWITH_PIXTOR=0|1
+#         -DWITH_ICONS=0|1 -DWITH_DISPLAY_MODULE=0|1 -P check_install.cmake
 
-foreach(var BUILD_DIR PREFIX DATA_DIR WITH_PIXTOR WITH_ICONS WITH_DISPLAY_MODULE)
+foreach(var BUILD_DIR PREFIX DATA_DIR MAKE_SAMPLE WITH_PIXTOR WITH_ICONS WITH_DISPLAY_MODULE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -81,5 +81,20 @@ execute_process(COMMAND ${PREFIX}/bin/viewcon WORKING_DIRECTORY ${elsewhere}
 string(FIND "${output}" " Viewcon ver. 5.0 for view and convert image files" at)
 if(NOT status EQUAL 0 OR at LESS 0)
   message(FATAL_ERROR "the installed viewcon did not run (status ${status}):\n${output}${errors}")
+endif()
+
+# And it shows a picture in a window (SDL's dummy video driver stands in for a display) until a
+# line arrives on standard input: its display backend is found from the prefix too.
+execute_process(COMMAND ${MAKE_SAMPLE} ${elsewhere}/sample.bmp RESULT_VARIABLE status)
+file(WRITE ${elsewhere}/enter.txt "\n")
+set(ENV{SDL_VIDEODRIVER} dummy)
+set(ENV{SDL_AUDIODRIVER} dummy)
+execute_process(COMMAND ${PREFIX}/bin/viewcon sample.bmp WORKING_DIRECTORY ${elsewhere}
+                INPUT_FILE ${elsewhere}/enter.txt TIMEOUT 60
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+string(FIND "${output}" "Thank for your co-operation!" at)
+if(NOT status EQUAL 0 OR at LESS 0)
+  message(FATAL_ERROR "the installed viewcon did not show a picture (status ${status}):\n"
+                      "${output}${errors}")
 endif()
 file(REMOVE_RECURSE ${elsewhere} ${PREFIX})
