@@ -4,14 +4,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "host/pc/cp866.h"
 #include "files/file_services.h"
 #include "files/picture_files.h"
+#include "host/pc/cp866.h"
 #include "pixtor_script.h"
 #include "screen/key_codes.h"
 #include "screen/primitives.h"
@@ -181,6 +185,25 @@ TEST(PixtorStart, AStartThatFailsSaysWhyEndsWithStatusOneAndWritesNothing) {
   }
 }
 
+// The program itself with no display to open its window on: one line, status 1, nothing written.
+TEST(PixtorProcess, WithoutADisplaySaysSoInOneLineAndWritesNothing) {
+  TempDir dir;
+  const std::string command = "cd '" + dir.Path().string() +
+                              "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" +
+                              PIXTOR_PATH + "' picture.bmp </dev/null 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), kExitFailure);
+  EXPECT_TRUE(out.starts_with("No display: cannot open the picture window")) << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
 TEST_F(PixtorRun, ASettingsFileThatCannotBeWrittenEndsWithStatusOne) {
   std::filesystem::create_directory(Settings());
   host.KeyNamed("Esc");
@@ -313,6 +336,47 @@ TEST_F(PixtorRun, AWindowThatIsNotBuiltSaysSo) {
   EXPECT_EQ(Run(), kExitOk);
   ASSERT_EQ(host.Snapshots().size(), 1u);
   EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], MessageArea(18, 29), "pixtor_not_built"));
+}
+
+TEST_F(PixtorRun, TheOptionsWindowTicksTheWindowsThatMarkTheColour) {
+  host.KeyNamed("Esc");
+  host.ClickAt(kOptionsButton);
+  host.MoveMouse(300, 190);
+  host.Idle(20);
+  host.Snapshot("options");
+  host.ClickAt(25 + 3 + 6 + 20, 50 + 20 + 5 + 4);  // "Editor", the first item
+  host.ClickAt(300, 190);                          // out of the group
+  host.KeyNamed("Esc");
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run(), kExitOk);
+  ASSERT_EQ(host.Snapshots().size(), 1u);
+  EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], {25, 50, 117, 81}, "pixtor_options"));
+  EditorSettings expected;
+  expected.Esetbox = 0;
+  const std::string bytes = SettingsFileBytes(expected);
+  EXPECT_EQ(ReadBytes(Settings()), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+TEST_F(PixtorRun, HelpOnHelpWithoutTheHelpFileSaysSoAndTheHelpMenuStays) {
+  TempDir data;
+  std::filesystem::copy_file(std::string(PX_ASSETS_DIR) + "/px.fnt", data.File("px.fnt"));
+  host.KeyNamed("Esc");
+  host.ClickAt(kHelpButton);
+  host.ClickAt(150, 111);  // "Help on help" in the Help menu at (110, 80)
+  host.MoveMouse(300, 190);
+  host.Idle(20);
+  host.Snapshot("no help");
+  host.KeyNamed("Enter");
+  host.Idle(20);
+  host.Snapshot("help menu");
+  host.KeyNamed("Esc");
+  host.KeyNamed("Alt-X");
+  Make();
+  pixtor->Tk().DataDirectories = {data.Path().string()};
+  EXPECT_EQ(Run(), kExitOk);
+  ASSERT_EQ(host.Snapshots().size(), 2u);
+  EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], MessageArea(5, 22), "pixtor_no_help"));
+  EXPECT_TRUE(ShowsGolden(host.Snapshots()[1], {110, 80, 93, 40}, "pixtor_help_menu"));
 }
 
 TEST_F(PixtorRun, TheHelpMenuOpensAboutAndAltXEndsFromThere) {

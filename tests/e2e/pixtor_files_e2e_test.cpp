@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "host/pc/cp866.h"
 #include "files/palette_files.h"
 #include "files/picture_files.h"
+#include "host/pc/cp866.h"
 #include "pixtor_script.h"
 #include "settings/editor_settings.h"
 #include "support/golden_image.h"
