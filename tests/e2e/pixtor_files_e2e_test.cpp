@@ -115,6 +115,47 @@ TEST_F(PixtorRun, AVgaSaveOfASmallPictureIsRefusedWithItsSize) {
   EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], MessageArea(7, text.size()), "pixtor_vga_size"));
 }
 
+TEST_F(PixtorRun, OnlyAPictureSavedWholeMarksTheWorkSaved) {
+  PictureFiles pictures;
+  pictures.SaveBlk(dir.File("small.blk"), PatternPalette(), PatternPicture(100, 50));
+  std::filesystem::create_directory(dir.Path() / "taken.blk");
+  const struct {
+    const char* name;
+    bool message;
+    uint8_t saved;
+  } cases[] = {
+      {"small.vga", true, kUnsaved},  // refused: the picture is 100 x 50
+      {"x.Bmp", false, kUnsaved},     // no known extension: nothing written
+      {"x.pal", false, kUnsaved},     // the palette alone
+      {"x.fnt", false, kUnsaved},     // the font image
+      {"taken.blk", true, kUnsaved},  // a directory in the way: "Access denied"
+      {"good.blk", false, kSaved},
+  };
+  host.KeyNamed("Esc");
+  host.Idle(20);
+  host.Call([this] {
+    pixtor->Path() = Path();
+    pixtor->FileName() = "small.blk";
+  });
+  host.ClickAt(kFileButton);
+  host.ClickAt(kLoadButton);
+  for (const auto& c : cases) {
+    host.Call([&] {
+      pixtor->FileName() = c.name;
+      pixtor->SetSavedFlag(kUnsaved);
+    });
+    host.ClickAt(kSaveButton);
+    if (c.message) host.KeyNamed("Enter");
+    host.Idle(20);
+    host.Call([&] { EXPECT_EQ(pixtor->SavedFlag(), c.saved) << c.name; });
+  }
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("small.vga")));
+  EXPECT_EQ(std::filesystem::file_size(dir.File("x.pal")), 768u);
+  EXPECT_EQ(std::filesystem::file_size(dir.File("good.blk")), 768u + 4 + 5000);
+}
+
 TEST_F(PixtorRun, OnlyAChosenRowNamesTheFile) {
   for (int i = 0; i < 20; ++i) WriteBytes(dir.File("p" + std::to_string(i) + ".blk"), {0});
   std::filesystem::create_directory(dir.Path() / "empty");
