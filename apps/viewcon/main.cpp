@@ -1,12 +1,13 @@
-// Viewcon on the desktop: the SDL host, the command line, the exit code.
+// Viewcon on the desktop: the command line and the exit code. The SDL backend is loaded only
+// when a picture is shown, so that a conversion starts as fast as a plain file copy.
 
 #include <string>
 #include <vector>
 
 #include "converter/viewcon.h"
-#include "host/sdl_host.h"
+#include "host/display_module_host.h"
 
 int main(int argc, char** argv) {
-  px::SdlHost host(px::WindowOptionsFromEnvironment("Viewcon"));
+  px::DisplayModuleHost host(px::WindowOptionsFromEnvironment("Viewcon"));
   return px::RunViewcon(host, std::vector<std::string>(argv, argv + argc));
 }

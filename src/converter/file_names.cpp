@@ -19,9 +19,13 @@ std::string_view KindExtension(uint16_t kind) {
 }
 
 uint16_t InputKind(std::string_view argument) {
+  // Only the file name counts: a directory such as "pics.bmp/" says nothing about the file.
+  const std::size_t slash = argument.rfind('/');
+  const std::string_view file_name =
+      slash == std::string_view::npos ? argument : argument.substr(slash + 1);
   uint16_t kind = kKindNone;
   for (uint16_t k = kKindVga; k <= kKindBmp; ++k) {
-    if (argument.find(KindExtension(k)) != std::string_view::npos) kind = k;
+    if (file_name.find(KindExtension(k)) != std::string_view::npos) kind = k;
   }
   return kind;
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "host/host.h"
+
 namespace px {
 
 namespace {
@@ -72,6 +74,47 @@ std::optional<int32_t> ParseResizeNumber(std::string_view text) {
   // wraps the same way.
   if (negative) magnitude = 0u - magnitude;
   return static_cast<int32_t>(magnitude);
+}
+
+int32_t Multiply32(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+ResizeKeyResult ApplyResizeKey(std::string_view key, uint16_t loaded_width, uint16_t loaded_height,
+                               ResizeTargets& targets) {
+  const ResizeKey resize_key = ClassifyResizeKey(key);
+  if (resize_key.kind == ResizeKeyKind::kNone) return ResizeKeyResult::kIgnored;
+  const std::optional<int32_t> number = ParseResizeNumber(resize_key.value_text);
+  const int32_t value = number.value_or(0);
+  switch (resize_key.kind) {
+    case ResizeKeyKind::kWidth:
+      targets.width = value;
+      break;
+    case ResizeKeyKind::kWidthTimes:
+      targets.width = Multiply32(loaded_width, value);
+      break;
+    case ResizeKeyKind::kHeight:
+      targets.height = value;
+      break;
+    case ResizeKeyKind::kHeightTimes:
+      targets.height = Multiply32(loaded_height, value);
+      break;
+    case ResizeKeyKind::kNone:
+      break;
+  }
+  return number ? ResizeKeyResult::kValid : ResizeKeyResult::kInvalid;
+}
+
+ResizeCheck CheckResizeTargets(ResizeTargets targets) {
+  constexpr int32_t kMaxTargetPixels = 64000;
+  if (Multiply32(targets.width, targets.height) > kMaxTargetPixels) {
+    return ResizeCheck::kTooManyPixels;
+  }
+  if (targets.width < 1 || targets.width > kScreenWidth || targets.height < 1 ||
+      targets.height > kScreenHeight) {
+    return ResizeCheck::kOutsideScreen;
+  }
+  return ResizeCheck::kFits;
 }
 
 }  // namespace px

@@ -20,13 +20,6 @@ constexpr std::size_t kFormatKeyIndex = 2;
 constexpr std::size_t kFirstResizeKeyIndex = 3;
 constexpr std::size_t kSecondResizeKeyIndex = 4;
 
-constexpr int32_t kMaxTargetPixels = 64000;
-
-// 32-bit products wrap as the 32-bit arithmetic they stand for did.
-int32_t Multiply32(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-
 }  // namespace
 
 Viewcon::Viewcon(Host& host) : m_host(host) {}
@@ -35,6 +28,7 @@ Viewcon::~Viewcon() = default;
 
 int Viewcon::Run(const std::vector<std::string>& args) {
   m_args = args;
+  m_failed = false;
   if (m_args.size() < 2) {
     WriteBanner();
     WriteUsage();
@@ -43,7 +37,7 @@ int Viewcon::Run(const std::vector<std::string>& args) {
   if (!AllocateBuffers()) {
     WriteBanner();
     m_host.WriteLine(kViewconNotEnoughMemory);
-    return 0;
+    return 1;
   }
   m_program_dir = DirectoryPart(m_args[0]);
   const std::string& first = m_args[1];
@@ -55,11 +49,15 @@ int Viewcon::Run(const std::vector<std::string>& args) {
     // where it was found. An absolute pattern names its own directory.
     const std::string search = first.starts_with('/') ? first : m_program_dir + first;
     const std::string directory = DirectoryPart(search);
-    for (const std::string& found : FindFiles(search)) ProcessFile(directory + found, found);
+    const std::vector<std::string> found_files = FindFiles(search);
+    // A pattern that matches nothing still writes nothing, as it always did, but it is a
+    // failure: a script must be able to tell that no file was converted.
+    if (found_files.empty()) m_failed = true;
+    for (const std::string& found : found_files) ProcessFile(directory + found, found);
   }
   m_picture.reset();
   m_palette.reset();
-  return 0;
+  return m_failed ? 1 : 0;
 }
 
 bool Viewcon::AllocateBuffers() {
@@ -91,16 +89,17 @@ void Viewcon::ProcessFile(const std::string& name, const std::string& shown_name
     default:
       WriteBanner();
       WriteUsage();
+      m_failed = true;
       return;
   }
   if (m_args.size() == 2) {
-    ViewPicture();
+    ViewPicture(shown_name);
   } else {
     ConvertPicture(name, shown_name);
   }
 }
 
-void Viewcon::ViewPicture() {
+void Viewcon::ViewPicture(const std::string& shown_name) {
   const uint16_t code = m_files.TakePictureFileError();
   if (code != 0) {
     ReportLoadFailure(code);
@@ -108,11 +107,14 @@ void Viewcon::ViewPicture() {
   }
   if (!m_view_vga) m_view_vga = std::make_unique<Vga>(&m_host);
   Vga& vga = *m_view_vga;
+  // Set before the window opens, so that a pattern's view names each picture as it comes.
+  m_host.SetWindowTitle(shown_name + std::string(kViewconTitleEnd));
   const std::string reason = SetGraphicsMode(vga);
   if (!reason.empty()) {
     SetTextMode(vga);
     WriteBanner();
     m_host.WriteLine(std::string(kViewconCannotShow) + reason);
+    m_failed = true;
     return;
   }
   SetDacPalette(vga, *m_palette);
@@ -143,8 +145,7 @@ void Viewcon::ConvertPicture(const std::string& name, const std::string& shown_n
   }
   m_loaded_width = m_picture->width;
   m_loaded_height = m_picture->height;
-  m_target_width = m_loaded_width;
-  m_target_height = m_loaded_height;
+  m_targets = {m_loaded_width, m_loaded_height};
   if (m_args.size() > kFirstResizeKeyIndex) ParseResizeKey(m_args[kFirstResizeKeyIndex]);
   if (m_args.size() > kSecondResizeKeyIndex) ParseResizeKey(m_args[kSecondResizeKeyIndex]);
   if (m_resize && ResizeOnScreen()) return;
@@ -161,6 +162,7 @@ void Viewcon::ConvertPicture(const std::string& name, const std::string& shown_n
   } else {
     m_host.WriteLine(std::string(kViewconInvalidKey) + key);
     WriteUsage();
+    m_failed = true;
     return;
   }
   const std::string output_name = OutputName(name, output_kind);
@@ -181,66 +183,56 @@ void Viewcon::ConvertPicture(const std::string& name, const std::string& shown_n
   WriteBanner();
   if (save_code != 0) {
     m_host.WriteLine(PictureFileErrorText(save_code));
+    m_failed = true;
   } else {
     m_host.WriteLine(kViewconThanks);
   }
 }
 
 void Viewcon::ParseResizeKey(const std::string& key) {
-  const ResizeKey resize_key = ClassifyResizeKey(key);
-  if (resize_key.kind == ResizeKeyKind::kNone) return;
-  const std::optional<int32_t> number = ParseResizeNumber(resize_key.value_text);
-  // The target is stored at once, so an invalid number leaves it at 0.
-  const int32_t value = number.value_or(0);
-  switch (resize_key.kind) {
-    case ResizeKeyKind::kWidth:
-      m_target_width = value;
-      break;
-    case ResizeKeyKind::kWidthTimes:
-      m_target_width = Multiply32(m_loaded_width, value);
-      break;
-    case ResizeKeyKind::kHeight:
-      m_target_height = value;
-      break;
-    case ResizeKeyKind::kHeightTimes:
-      m_target_height = Multiply32(m_loaded_height, value);
-      break;
-    case ResizeKeyKind::kNone:
-      break;
+  switch (ApplyResizeKey(key, m_loaded_width, m_loaded_height, m_targets)) {
+    case ResizeKeyResult::kIgnored:
+      return;
+    case ResizeKeyResult::kInvalid:
+      // The conversion goes on without this key, but the key was refused.
+      m_host.WriteLine(std::string(kViewconInvalidValue) + key);
+      WriteUsage();
+      m_failed = true;
+      return;
+    case ResizeKeyResult::kValid:
+      m_resize = true;
+      return;
   }
-  if (!number) {
-    m_host.WriteLine(std::string(kViewconInvalidValue) + key);
-    WriteUsage();
-    return;
-  }
-  m_resize = true;
 }
 
 bool Viewcon::ResizeOnScreen() {
-  if (Multiply32(m_target_width, m_target_height) > kMaxTargetPixels) {
-    m_host.WriteLine(kViewconTooManyPixels);
-    WriteUsage();
-    return true;
+  switch (CheckResizeTargets(m_targets)) {
+    case ResizeCheck::kTooManyPixels:
+      m_host.WriteLine(kViewconTooManyPixels);
+      break;
+    case ResizeCheck::kOutsideScreen:
+      m_host.WriteLine(kViewconOutsideScreen);
+      break;
+    case ResizeCheck::kFits:
+      StretchOnScreen();
+      return false;
   }
-  // Zero or negative sides pass the product test, and a side longer than the screen cannot be
-  // drawn on it.
-  if (m_target_width < 1 || m_target_width > kScreenWidth || m_target_height < 1 ||
-      m_target_height > kScreenHeight) {
-    m_host.WriteLine(kViewconOutsideScreen);
-    WriteUsage();
-    return true;
-  }
+  WriteUsage();
+  m_failed = true;
+  return true;
+}
+
+void Viewcon::StretchOnScreen() {
   if (!m_resize_vga) m_resize_vga = std::make_unique<Vga>(nullptr);
   Vga& vga = *m_resize_vga;
   SetGraphicsMode(vga);
   SetDacPalette(vga, *m_palette);
-  const auto width = static_cast<int16_t>(m_target_width);
-  const auto height = static_cast<int16_t>(m_target_height);
+  const auto width = static_cast<int16_t>(m_targets.width);
+  const auto height = static_cast<int16_t>(m_targets.height);
   StretchPut(vga, 0, 0, width, height, *m_picture);
   GetImage(vga, 0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1),
            *m_picture);
   SetTextMode(vga);
-  return false;
 }
 
 void Viewcon::WriteBanner() {
@@ -253,6 +245,7 @@ void Viewcon::WriteUsage() {
 }
 
 void Viewcon::ReportLoadFailure(uint16_t code) {
+  m_failed = true;
   WriteBanner();
   m_host.WriteLine(PictureFileErrorText(code));
   m_host.WriteLine("");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/resize_key.h"
 #include "files/picture.h"
 #include "files/picture_files.h"
 #include "host/host.h"
@@ -21,18 +22,22 @@ class Viewcon {
   Viewcon& operator=(const Viewcon&) = delete;
 
   // The whole program: args[0] is the program's path as invoked, then the arguments. Returns the
-  // exit code, 0 on every path.
+  // exit code: 0 when every file named was shown or converted (and for the usage text of a run
+  // without arguments), 1 when a file could not be loaded, shown, resized or saved, a key was
+  // refused, a pattern found nothing or the buffers could not be had.
   int Run(const std::vector<std::string>& args);
 
  private:
   // `name` is where the file is opened and its output written; `shown_name` is the name the
   // console lines use (the bare name of a file found by a pattern).
   void ProcessFile(const std::string& name, const std::string& shown_name);
-  void ViewPicture();
+  void ViewPicture(const std::string& shown_name);
   void ConvertPicture(const std::string& name, const std::string& shown_name);
   void ParseResizeKey(const std::string& key);
   // Returns true when the target size is refused (its message and the usage text are written).
   bool ResizeOnScreen();
+  // Draws the picture stretched to the targets and reads it back.
+  void StretchOnScreen();
   // Shows the picture until Enter, a line on standard input or the window's close button.
   void WaitForEnter();
 
@@ -57,9 +62,10 @@ class Viewcon {
   uint16_t m_input_kind = 0;
   uint16_t m_loaded_width = 0;
   uint16_t m_loaded_height = 0;
-  int32_t m_target_width = 0;
-  int32_t m_target_height = 0;
+  ResizeTargets m_targets;
   bool m_resize = false;
+  // Set by every failure; the exit code is 1 then.
+  bool m_failed = false;
 };
 
 // Runs Viewcon on `host` with the command line `args` (args[0] the program's path).

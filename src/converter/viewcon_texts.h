@@ -48,4 +48,8 @@ inline constexpr std::string_view kViewconCreate = "Create ";
 inline constexpr std::string_view kViewconCreateEnd = " file";
 inline constexpr std::string_view kViewconThanks = "Thank for your co-operation!";
 
+// The view window's title is the name of the file shown followed by this (UTF-8, for the
+// desktop), so that a pattern's view tells which picture is on the screen.
+inline constexpr std::string_view kViewconTitleEnd = " \u2014 Enter to continue";
+
 }  // namespace px

@@ -168,6 +168,8 @@ class HeadlessHost : public Host {
   bool InGraphicsMode() const { return m_graphics; }
   // How often EnterGraphicsMode succeeded.
   int GraphicsModeEntries() const { return m_graphics_entries; }
+  // The window title last set (UTF-8), empty until then.
+  const std::string& WindowTitle() const { return m_title; }
   bool PointerVisible() const { return m_pointer_visible; }
   const CursorShape& PointerShape() const { return m_shape; }
   MouseState Mouse() const { return m_mouse; }
@@ -196,6 +198,7 @@ class HeadlessHost : public Host {
   void DetachScreen(ScreenMemoryView screen_memory) override;
   std::string EnterGraphicsMode() override;
   void LeaveGraphicsMode() override;
+  void SetWindowTitle(std::string_view utf8) override { m_title = std::string(utf8); }
   bool MouseDriverPresent() override { return m_mouse_present; }
   MouseState ReadMouse() override;
   void SetMousePosition(uint16_t x640, uint16_t y) override;
@@ -283,6 +286,7 @@ class HeadlessHost : public Host {
   bool m_pointer_visible = false;
   bool m_mouse_present = true;
   std::string m_no_display;
+  std::string m_title;
 };
 
 }  // namespace px

@@ -61,6 +61,9 @@ class Host {
   virtual std::string EnterGraphicsMode() = 0;
   // Back to the text screen: the window (if any) is hidden.
   virtual void LeaveGraphicsMode() = 0;
+  // The title of the desktop window, in UTF-8; it stays for later graphics-mode episodes until
+  // changed. A host without a window has nothing to name and ignores it.
+  virtual void SetWindowTitle(std::string_view /*utf8*/) {}
 
   // --- Mouse driver ---
   virtual bool MouseDriverPresent() = 0;

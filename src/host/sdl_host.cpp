@@ -424,6 +424,12 @@ void SdlHost::LeaveGraphicsMode() {
   impl.graphics = false;
 }
 
+void SdlHost::SetWindowTitle(std::string_view utf8) {
+  Impl& impl = *m_impl;
+  impl.options.title = std::string(utf8);
+  if (impl.window != nullptr) SDL_SetWindowTitle(impl.window, impl.options.title.c_str());
+}
+
 MouseState SdlHost::ReadMouse() {
   Impl& impl = *m_impl;
   impl.PumpIfDue();

@@ -41,6 +41,7 @@ class SdlHost : public Host {
   // window (SDL: ...)" and stays in text mode.
   std::string EnterGraphicsMode() override;
   void LeaveGraphicsMode() override;
+  void SetWindowTitle(std::string_view utf8) override;
   bool MouseDriverPresent() override { return true; }
   MouseState ReadMouse() override;
   void SetMousePosition(uint16_t x640, uint16_t y) override;

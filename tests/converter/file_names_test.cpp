@@ -12,20 +12,26 @@ struct InputKindCase {
   uint16_t kind;
 };
 
-TEST(InputKindTest, LowerCaseExtensionsSearchedInOrderLastFoundDecides) {
+TEST(InputKindTest, LowerCaseExtensionsSearchedInTheFileNameInOrderLastFoundDecides) {
   const InputKindCase cases[] = {
       {"girl256.vga", kKindVga},
       {"girl256.blk", kKindBlk},
       {"girl256.bmp", kKindBmp},
-      {"GIRL.BMP", kKindNone},       // capitals only
-      {"girl.Bmp", kKindNone},       // mixed case
-      {"girl", kKindNone},           // no extension
-      {"girl.pal", kKindNone},       // another extension
-      {"s*.bmp", kKindBmp},          // patterns have kinds too
-      {"a.vga.old", kKindVga},       // anywhere in the text
-      {"a.bmp.vga", kKindBmp},       // ".bmp" is searched last, so it wins over ".vga"
-      {"a.blk.vga", kKindBlk},       // ".blk" is searched after ".vga"
-      {"pics.bmp/a.vga", kKindBmp},  // the directory counts as well
+      {"GIRL.BMP", kKindNone},  // capitals only
+      {"girl.Bmp", kKindNone},  // mixed case
+      {"girl", kKindNone},      // no extension
+      {"girl.pal", kKindNone},  // another extension
+      {"s*.bmp", kKindBmp},     // patterns have kinds too
+      {"a.vga.old", kKindVga},  // anywhere in the text
+      {"a.bmp.vga", kKindBmp},  // ".bmp" is searched last, so it wins over ".vga"
+      {"a.blk.vga", kKindBlk},  // ".blk" is searched after ".vga"
+      // Only the file name counts, never a directory of the path.
+      {"pics.bmp/a.vga", kKindVga},
+      {"pics.vga/a.bmp.old", kKindBmp},
+      {"pics.bmp/girl", kKindNone},
+      {"a.vga/", kKindNone},
+      {"/x.blk/y.bmp/*.vga", kKindVga},
+      {"pics/a.vga.bmp", kKindBmp},
       {"", kKindNone},
   };
   for (const InputKindCase& c : cases) {

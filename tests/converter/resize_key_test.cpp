@@ -96,5 +96,65 @@ TEST(ClassifyResizeKeyTest, SearchesInTableOrderValueFromThirdOrFourthCharacter)
   }
 }
 
+struct ApplyCase {
+  const char* key;
+  ResizeKeyResult result;
+  int32_t width;
+  int32_t height;
+};
+
+TEST(ApplyResizeKeyTest, TargetsAreTheNumberOrTheLoadedSideTimesItIn32Bits) {
+  // Loaded 100 x 50 unless the case says otherwise; the targets start there.
+  const ApplyCase cases[] = {
+      {"-x64", ResizeKeyResult::kValid, 64, 50},
+      {"-y7", ResizeKeyResult::kValid, 100, 7},
+      {"-ax3", ResizeKeyResult::kValid, 300, 50},
+      {"-ay-2", ResizeKeyResult::kValid, 100, -100},
+      {"-ax$FFFFFFFF", ResizeKeyResult::kValid, -100, 50},
+      // 100 x 21474837 = 2147483700 wraps to a negative width.
+      {"-ax21474837", ResizeKeyResult::kValid, static_cast<int32_t>(2147483700u), 50},
+      {"-ax2147483647", ResizeKeyResult::kValid, static_cast<int32_t>(100u * 2147483647u), 50},
+      {"-xabc", ResizeKeyResult::kInvalid, 0, 50},  // stored at once, as 0
+      {"-ay", ResizeKeyResult::kInvalid, 100, 0},
+      {"-z5", ResizeKeyResult::kIgnored, 100, 50},
+  };
+  for (const ApplyCase& c : cases) {
+    ResizeTargets targets{100, 50};
+    EXPECT_EQ(ApplyResizeKey(c.key, 100, 50, targets), c.result) << c.key;
+    EXPECT_EQ(targets.width, c.width) << c.key;
+    EXPECT_EQ(targets.height, c.height) << c.key;
+  }
+  // The largest loaded sides: 65535 x 65537 = 2^32 - 1 wraps to -1.
+  ResizeTargets targets{0, 0};
+  EXPECT_EQ(ApplyResizeKey("-ay65537", 65535, 65535, targets), ResizeKeyResult::kValid);
+  EXPECT_EQ(targets.height, -1);
+}
+
+struct CheckCase {
+  int32_t width;
+  int32_t height;
+  ResizeCheck check;
+};
+
+TEST(CheckResizeTargetsTest, ProductFirstThenTheScreensSides) {
+  const CheckCase cases[] = {
+      {320, 200, ResizeCheck::kFits},
+      {1, 1, ResizeCheck::kFits},
+      {320, 201, ResizeCheck::kTooManyPixels},
+      {64001, 1, ResizeCheck::kTooManyPixels},
+      {321, 199, ResizeCheck::kOutsideScreen},  // 63879 pixels pass, but it is wider than 320
+      {321, 1, ResizeCheck::kOutsideScreen},
+      {1, 201, ResizeCheck::kOutsideScreen},
+      {0, 200, ResizeCheck::kOutsideScreen},
+      {-5, 10, ResizeCheck::kOutsideScreen},  // a negative product passes the pixel test
+      {-5, -10, ResizeCheck::kOutsideScreen},
+      {65536, 65536, ResizeCheck::kOutsideScreen},  // the product wraps to 0
+      {INT32_MIN, 2, ResizeCheck::kOutsideScreen},
+  };
+  for (const CheckCase& c : cases) {
+    EXPECT_EQ(CheckResizeTargets({c.width, c.height}), c.check) << c.width << " x " << c.height;
+  }
+}
+
 }  // namespace
 }  // namespace px

@@ -110,6 +110,8 @@ TEST_F(ViewconTest, WithoutArgumentsWritesBannerAndUsage) {
 TEST_F(ViewconTest, ViewShowsThePictureWithItsPaletteUntilEnter) {
   MakeFullBmp("girl256.bmp", 3);
   host.Snapshot();
+  std::string title;
+  host.Call([&] { title = host.WindowTitle(); });
   host.KeyNamed("Enter");
   EXPECT_EQ(Run({dir.File("girl256.bmp")}), 0);
 
@@ -117,6 +119,8 @@ TEST_F(ViewconTest, ViewShowsThePictureWithItsPaletteUntilEnter) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].screen, TestPixels(320, 200, 3));
   EXPECT_EQ(shown[0].dac, TestPalette(3));
+  // The window names the file as it was typed and says how to go on.
+  EXPECT_EQ(title, dir.File("girl256.bmp") + " \u2014 Enter to continue");
   EXPECT_TRUE(host.ScriptDone());
   EXPECT_FALSE(host.InGraphicsMode());
   EXPECT_EQ(host.ConsoleLines(), Join({Banner(), {"Thank for your co-operation!"}}));
@@ -166,7 +170,7 @@ TEST_F(ViewconTest, ViewEndsOnEnterALineOnStandardInputOrTheWindowsCloseButton) 
     view_host.KeyNamed("Alt-Q");
     view_host.Idle(5);
     c.end(view_host);
-    RunViewcon(view_host, {"viewcon", dir.File("a.bmp")});
+    EXPECT_EQ(RunViewcon(view_host, {"viewcon", dir.File("a.bmp")}), 0);
     EXPECT_TRUE(view_host.ScriptDone());
     EXPECT_EQ(view_host.Snapshots().size(), 1u);
     EXPECT_EQ(view_host.GraphicsModeEntries(), 1);
@@ -178,20 +182,27 @@ TEST_F(ViewconTest, ViewOfAPatternWaitsForEnterOncePerFile) {
   MakeFullBmp("one.bmp", 1);
   MakeFullBmp("TWO.BMP", 2);
   MakeFullBmp("three.vga", 3);  // not matched
-  host.Snapshot();
-  host.KeyNamed("Enter");
-  host.Snapshot();
-  host.KeyNamed("Enter");
+  std::vector<std::string> titles;
+  for (int i = 0; i < 2; ++i) {
+    host.Snapshot();
+    host.Call([&] { titles.push_back(host.WindowTitle()); });
+    host.KeyNamed("Enter");
+  }
   EXPECT_EQ(Run({"*.bmp"}), 0);
 
   EXPECT_TRUE(host.ScriptDone());
   const std::vector<Shown> shown = ShownPictures(host);
   ASSERT_EQ(shown.size(), 2u);
-  std::vector<Bytes> screens = {shown[0].screen, shown[1].screen};
-  std::vector<Bytes> expected = {TestPixels(320, 200, 1), TestPixels(320, 200, 2)};
-  std::sort(screens.begin(), screens.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(screens, expected);
+  ASSERT_EQ(titles.size(), 2u);
+  // Each window is titled with the bare name of the file it shows.
+  std::vector<std::pair<std::string, Bytes>> seen = {{titles[0], shown[0].screen},
+                                                     {titles[1], shown[1].screen}};
+  std::sort(seen.begin(), seen.end());
+  const std::vector<std::pair<std::string, Bytes>> expected = {
+      {"TWO.BMP \u2014 Enter to continue", TestPixels(320, 200, 2)},
+      {"one.bmp \u2014 Enter to continue", TestPixels(320, 200, 1)},
+  };
+  EXPECT_EQ(seen, expected);
   const Lines once = Join({Banner(), {"Thank for your co-operation!"}});
   EXPECT_EQ(host.ConsoleLines(), Join({once, once}));
 }
@@ -201,7 +212,7 @@ TEST_F(ViewconTest, ViewWithoutADisplayNamesTheCauseAndGoesOnWithTheNextFile) {
   MakeFullBmp("two.bmp", 2);
   host.SimulateNoDisplay("No display to open a window on");
   // The script is empty: a poll for a key would end the test with ScriptExhausted.
-  EXPECT_EQ(Run({"*.bmp"}), 0);
+  EXPECT_EQ(Run({"*.bmp"}), 1);
   const Lines once = Join({Banner(), {"Error: No display to open a window on"}});
   EXPECT_EQ(host.ConsoleLines(), Join({once, once}));
   EXPECT_EQ(host.GraphicsModeEntries(), 0);
@@ -227,7 +238,7 @@ TEST_F(ViewconTest, ViewReportsALoadFailureWithTheCodesText) {
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.argument);
     HeadlessHost failure_host;
-    RunViewcon(failure_host, {"viewcon", c.argument});
+    EXPECT_EQ(RunViewcon(failure_host, {"viewcon", c.argument}), 1);
     EXPECT_EQ(failure_host.ConsoleLines(), c.lines);
     EXPECT_EQ(failure_host.GraphicsModeEntries(), 0);
   }
@@ -248,8 +259,8 @@ TEST_F(ViewconTest, ConvertWritesTheNamedFormatBesideTheInput) {
 
 TEST_F(ViewconTest, ConvertOfAPictureThatFailedToLoadWritesNothing) {
   WriteBytes(dir.File("four.bmp"), BmpBytes(8, 2, TestPalette(), TestPixels(8, 2), 4));
-  Run({dir.File("missing.bmp"), "-v", "-x10", "-y10"});
-  Run({dir.File("four.bmp"), "-v"});
+  EXPECT_EQ(Run({dir.File("missing.bmp"), "-v", "-x10", "-y10"}), 1);
+  EXPECT_EQ(Run({dir.File("four.bmp"), "-v"}), 1);
   EXPECT_EQ(host.ConsoleLines(), Join({LoadFailure("File not found"),
                                        LoadFailure("Need .bmp file with 8 bits per color")}));
   EXPECT_FALSE(Exists("missing.vga"));
@@ -260,7 +271,7 @@ TEST_F(ViewconTest, ConvertReportsAFailedSaveWithTheCodesText) {
   MakeFullBmp("a.bmp");
   // A directory where the output file should go cannot be created as a file, even by root.
   std::filesystem::create_directory(dir.Path() / "a.vga");
-  Run({dir.File("a.bmp"), "-v"});
+  EXPECT_EQ(Run({dir.File("a.bmp"), "-v"}), 1);
   EXPECT_EQ(
       host.ConsoleLines(),
       Join({Banner(), {"Create " + dir.File("a.vga") + " file"}, Banner(), {"Access denied"}}));
@@ -320,7 +331,8 @@ TEST_F(ViewconTest, ResizeKeysSetTheTargetsAndShareOneFlag) {
     HeadlessHost resize_host;
     std::vector<std::string> argv = {"viewcon", dir.File("a.blk"), "-b"};
     argv.insert(argv.end(), c.keys.begin(), c.keys.end());
-    RunViewcon(resize_host, argv);
+    // A refused key fails the run even though the picture is converted without it.
+    EXPECT_EQ(RunViewcon(resize_host, argv), c.messages.empty() ? 0 : 1);
     EXPECT_EQ(resize_host.ConsoleLines(), Join({c.messages, Converted(dir.File("a.blk"))}));
     const test::BlkPicture blk = ReadBlk(dir.File("a.blk"));
     EXPECT_EQ(blk.width, c.width);
@@ -357,7 +369,7 @@ TEST_F(ViewconTest, ResizeRefusesTargetsThatDoNotFitTheScreen) {
     HeadlessHost resize_host;
     std::vector<std::string> argv = {"viewcon", run_dir.File("a.blk"), "-v"};
     argv.insert(argv.end(), c.keys.begin(), c.keys.end());
-    EXPECT_EQ(RunViewcon(resize_host, argv), 0);
+    EXPECT_EQ(RunViewcon(resize_host, argv), 1);
     EXPECT_EQ(resize_host.ConsoleLines(), c.messages);
     EXPECT_FALSE(std::filesystem::exists(run_dir.Path() / "a.vga"));
     EXPECT_EQ(ReadBytes(run_dir.File("a.blk")), original);
@@ -366,7 +378,7 @@ TEST_F(ViewconTest, ResizeRefusesTargetsThatDoNotFitTheScreen) {
 
 TEST_F(ViewconTest, InvalidFormatKeyIsReportedAfterTheResizeAndWritesNothing) {
   MakeFullBmp("a.bmp");
-  Run({dir.File("a.bmp"), "-V", "-x10", "-y10"});
+  EXPECT_EQ(Run({dir.File("a.bmp"), "-V", "-x10", "-y10"}), 1);
   EXPECT_EQ(host.ConsoleLines(), Join({Banner(), {"Error: Invalid key -V"}, Usage()}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                           std::filesystem::directory_iterator()),
@@ -423,7 +435,8 @@ TEST_F(ViewconTest, AbsolutePatternIsSearchedWhereItPointsWhateverTheProgramDire
 TEST_F(ViewconTest, ConvertOfAPatternReportsAFileThatFailedToLoadAndGoesOn) {
   WriteBytes(dir.File("bad.bmp"), BmpBytes(8, 2, TestPalette(), TestPixels(8, 2), 4));
   WriteBytes(dir.File("good.bmp"), BmpBytes(8, 2, TestPalette(1), TestPixels(8, 2, 1)));
-  Run({"*.bmp", "-b", "-x4"});
+  // One file failed, so the run did, though the other was converted.
+  EXPECT_EQ(Run({"*.bmp", "-b", "-x4"}), 1);
   const Lines failure = LoadFailure("Need .bmp file with 8 bits per color");
   const Lines converted = Converted("good.blk");
   const Lines lines = host.ConsoleLines();
@@ -440,12 +453,14 @@ TEST_F(ViewconTest, ConvertOfAPatternReportsAFileThatFailedToLoadAndGoesOn) {
 TEST_F(ViewconTest, PatternKindComesFromTheArgumentAndNoMatchWritesNothing) {
   MakeFullBmp("a.bmp");
   MakeFullBmp("b.bmp");
-  Run({"*.BMP", "-v"});  // kind 0: the banner and the usage text for each file found
+  // Kind 0: the banner and the usage text for each file found, and a failure.
+  EXPECT_EQ(Run({"*.BMP", "-v"}), 1);
   EXPECT_EQ(host.ConsoleLines(), Join({Banner(), Usage(), Banner(), Usage()}));
 
+  // A pattern that finds nothing writes nothing, and fails.
   HeadlessHost quiet;
-  RunViewcon(quiet, {dir.File("viewcon"), "*.vga", "-b"});
-  RunViewcon(quiet, {dir.File("viewcon"), "*.vga"});
+  EXPECT_EQ(RunViewcon(quiet, {dir.File("viewcon"), "*.vga", "-b"}), 1);
+  EXPECT_EQ(RunViewcon(quiet, {dir.File("viewcon"), "*.vga"}), 1);
   EXPECT_TRUE(quiet.ConsoleLines().empty());
 }
 

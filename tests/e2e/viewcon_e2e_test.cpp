@@ -101,6 +101,8 @@ struct RunOptions {
   // A run still going after this long (waiting for Enter in a window after all) is killed and
   // fails the test.
   int timeout_seconds = 60;
+  // More NAME=value entries for the environment.
+  std::vector<std::string> extra_environment = {};
 };
 
 // Runs the viewcon binary in `cwd` with standard input closed (/dev/null).
@@ -114,6 +116,8 @@ Outcome RunProcess(const std::filesystem::path& cwd, const std::vector<std::stri
   for (std::string& a : arg_strings) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::vector<std::string> env_strings = Environment(options.display);
+  env_strings.insert(env_strings.end(), options.extra_environment.begin(),
+                     options.extra_environment.end());
   std::vector<char*> envp;
   for (std::string& e : env_strings) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -200,9 +204,11 @@ std::vector<std::string> SortedBlocks(const std::string& out, const std::string&
 
 class ViewconE2eTest : public ::testing::Test {
  protected:
-  Outcome Run(const std::vector<std::string>& args, const RunOptions& options = {}) {
+  // Runs the program in the test's directory and checks its exit status.
+  Outcome Run(const std::vector<std::string>& args, int exit_code = 0,
+              const RunOptions& options = {}) {
     Outcome outcome = RunProcess(dir.Path(), args, options);
-    EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+    EXPECT_EQ(outcome.exit_code, exit_code) << testing::PrintToString(args) << outcome.err;
     return outcome;
   }
 
@@ -248,24 +254,24 @@ TEST_F(ViewconE2eTest, ConvertsBlkToBitmapAndBack) {
 
 TEST_F(ViewconE2eTest, InputKindIsFoundInLowerCaseOnly) {
   WriteFullBmp("GIRL.BMP");
-  EXPECT_EQ(Run({"GIRL.BMP"}).out, Banner() + Usage());
-  EXPECT_EQ(Run({"GIRL.BMP", "-v"}).out, Banner() + Usage());
+  EXPECT_EQ(Run({"GIRL.BMP"}, 1).out, Banner() + Usage());
+  EXPECT_EQ(Run({"GIRL.BMP", "-v"}, 1).out, Banner() + Usage());
   EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"GIRL.BMP"});
 }
 
 TEST_F(ViewconE2eTest, InvalidFormatKeyWritesNothing) {
   WriteFullBmp("a.bmp");
   for (const char* key : {"-q", "-V", "-vga", "v", ""}) {
-    EXPECT_EQ(Run({"a.bmp", key}).out,
+    EXPECT_EQ(Run({"a.bmp", key}, 1).out,
               Banner() + "Error: Invalid key " + std::string(key) + "\n" + Usage());
   }
   EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"a.bmp"});
 }
 
 TEST_F(ViewconE2eTest, MissingFileIsReportedInViewAndConvertMode) {
-  EXPECT_EQ(Run({"missing.vga"}).out, LoadFailure("File not found"));
-  EXPECT_EQ(Run({"missing.bmp", "-v"}).out, LoadFailure("File not found"));
-  EXPECT_EQ(Run({"nodir/missing.blk", "-w"}).out, LoadFailure("Path not found"));
+  EXPECT_EQ(Run({"missing.vga"}, 1).out, LoadFailure("File not found"));
+  EXPECT_EQ(Run({"missing.bmp", "-v"}, 1).out, LoadFailure("File not found"));
+  EXPECT_EQ(Run({"nodir/missing.blk", "-w"}, 1).out, LoadFailure("Path not found"));
   EXPECT_TRUE(DirectoryNames(dir.Path()).empty());
 }
 
@@ -286,9 +292,10 @@ TEST_F(ViewconE2eTest, PatternConvertsEveryFileFound) {
 
 TEST_F(ViewconE2eTest, PatternWithoutMatchWritesNothingAtAll) {
   WriteFullBmp("a.bmp");
-  EXPECT_EQ(Run({"*.blk", "-v"}).out, "");
-  EXPECT_EQ(Run({"*.vga"}).out, "");
-  EXPECT_EQ(Run({"x*.bmp", "-w", "-x10"}).out, "");
+  // Nothing is written, but the run failed.
+  EXPECT_EQ(Run({"*.blk", "-v"}, 1).out, "");
+  EXPECT_EQ(Run({"*.vga"}, 1).out, "");
+  EXPECT_EQ(Run({"x*.bmp", "-w", "-x10"}, 1).out, "");
 }
 
 TEST_F(ViewconE2eTest, PatternIsSearchedInTheProgramsDirectory) {
@@ -318,13 +325,14 @@ TEST_F(ViewconE2eTest, FailedSaveIsReportedWithTheCodesText) {
   WriteFullBmp("a.bmp");
   // A directory stands where the output file should go: creating it fails even for root.
   std::filesystem::create_directory(dir.Path() / "a.vga");
-  EXPECT_EQ(Run({"a.bmp", "-v"}).out,
+  EXPECT_EQ(Run({"a.bmp", "-v"}, 1).out,
             Banner() + "Create a.vga file\n" + Banner() + "Access denied\n");
 }
 
 struct ResizeExample {
   std::vector<std::string> args;
   std::string out;
+  int exit_code;
   // The BLK or BMP written, or none.
   const char* output;
   uint32_t width;
@@ -336,24 +344,27 @@ TEST_F(ViewconE2eTest, ResizeExamples) {
       "Error: Image resolution must be lower 64000 pixels(320x200)\n" + Usage();
   const std::string outside = "Error: Image resolution must be from 1x1 to 320x200\n" + Usage();
   const ResizeExample examples[] = {
-      {{"a.bmp", "-b", "-x320", "-y200"}, Converted("a.blk"), "a.blk", 320, 200},
-      {{"a.bmp", "-b", "-x320", "-y201"}, too_many, nullptr, 0, 0},
-      {{"a.bmp", "-w", "-ax2"}, Converted("a.bmp"), "a.bmp", 320, 100},
-      {{"a.bmp", "-b", "-ax2", "-ay2"}, Converted("a.blk"), "a.blk", 320, 200},
+      {{"a.bmp", "-b", "-x320", "-y200"}, Converted("a.blk"), 0, "a.blk", 320, 200},
+      {{"a.bmp", "-b", "-x320", "-y201"}, too_many, 1, nullptr, 0, 0},
+      {{"a.bmp", "-w", "-ax2"}, Converted("a.bmp"), 0, "a.bmp", 320, 100},
+      {{"a.bmp", "-b", "-ax2", "-ay2"}, Converted("a.blk"), 0, "a.blk", 320, 200},
+      // The refused key is reported, in the message and the exit status, and the picture is
+      // still converted without it.
       {{"a.bmp", "-b", "-xabc"},
        "Error: Invalid value in key -xabc\n" + Usage() + Converted("a.blk"),
+       1,
        "a.blk",
        160,
        100},
-      {{"a.bmp", "-b", "-z5"}, Converted("a.blk"), "a.blk", 160, 100},
-      {{"a.bmp", "-b", "-x$40"}, Converted("a.blk"), "a.blk", 64, 100},
-      {{"a.bmp", "-b", "-x160", "-y100"}, Converted("a.blk"), "a.blk", 160, 100},
-      {{"a.bmp", "-b", "-x80", "-y50"}, Converted("a.blk"), "a.blk", 80, 50},
-      {{"a.bmp", "-b", "-x0"}, outside, nullptr, 0, 0},
-      {{"a.bmp", "-b", "-y-1"}, outside, nullptr, 0, 0},
-      {{"a.bmp", "-b", "-x321", "-y1"}, outside, nullptr, 0, 0},
-      {{"a.bmp", "-b", "-x1", "-y201"}, outside, nullptr, 0, 0},
-      {{"a.bmp", "-b", "-x1", "-y1"}, Converted("a.blk"), "a.blk", 1, 1},
+      {{"a.bmp", "-b", "-z5"}, Converted("a.blk"), 0, "a.blk", 160, 100},  // ignored, not refused
+      {{"a.bmp", "-b", "-x$40"}, Converted("a.blk"), 0, "a.blk", 64, 100},
+      {{"a.bmp", "-b", "-x160", "-y100"}, Converted("a.blk"), 0, "a.blk", 160, 100},
+      {{"a.bmp", "-b", "-x80", "-y50"}, Converted("a.blk"), 0, "a.blk", 80, 50},
+      {{"a.bmp", "-b", "-x0"}, outside, 1, nullptr, 0, 0},
+      {{"a.bmp", "-b", "-y-1"}, outside, 1, nullptr, 0, 0},
+      {{"a.bmp", "-b", "-x321", "-y1"}, outside, 1, nullptr, 0, 0},
+      {{"a.bmp", "-b", "-x1", "-y201"}, outside, 1, nullptr, 0, 0},
+      {{"a.bmp", "-b", "-x1", "-y1"}, Converted("a.blk"), 0, "a.blk", 1, 1},
   };
   for (const ResizeExample& example : examples) {
     SCOPED_TRACE(testing::PrintToString(example.args));
@@ -361,7 +372,7 @@ TEST_F(ViewconE2eTest, ResizeExamples) {
     const Bytes original = BmpBytes(160, 100, TestPalette(5), TestPixels(160, 100, 5));
     WriteBytes(run_dir.File("a.bmp"), original);
     const Outcome outcome = RunProcess(run_dir.Path(), example.args);
-    EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+    EXPECT_EQ(outcome.exit_code, example.exit_code) << outcome.err;
     EXPECT_EQ(outcome.out, example.out);
     if (example.output == nullptr) {
       EXPECT_EQ(DirectoryNames(run_dir.Path()), std::vector<std::string>{"a.bmp"});
@@ -393,7 +404,7 @@ TEST_F(ViewconE2eTest, UnresizedConversionKeepsEveryPixel) {
 
 TEST_F(ViewconE2eTest, ViewWithoutADisplayNamesTheCause) {
   WriteFullBmp("a.bmp");
-  const std::string out = Run({"a.bmp"}, {.display = Display::kX11NotThere}).out;
+  const std::string out = Run({"a.bmp"}, 1, {.display = Display::kX11NotThere}).out;
   ASSERT_EQ(out.rfind(Banner() + kCannotShow, 0), 0u) << out;
   // One line, naming SDL's cause after the host's words.
   const std::string sdl_cause = out.substr(Banner().size() + std::strlen(kCannotShow));
@@ -406,7 +417,7 @@ TEST_F(ViewconE2eTest, ViewOfAPatternWithoutADisplayGoesOnWithTheNextFile) {
   WriteFullBmp("a.bmp");
   WriteFullBmp("b.bmp");
   WriteBytes(File("c.bmp"), {'B', 'M'});  // too short for a header
-  const std::string out = Run({"*.bmp"}, {.display = Display::kX11NotThere}).out;
+  const std::string out = Run({"*.bmp"}, 1, {.display = Display::kX11NotThere}).out;
   // Two reports of the missing display and one of the unreadable file, in directory order.
   std::size_t cannot_show = 0;
   for (std::size_t at = out.find(kCannotShow); at != std::string::npos;
@@ -422,8 +433,82 @@ TEST_F(ViewconE2eTest, ViewOnAMachineWithoutAnyDisplayReportsInsteadOfWaiting) {
   // standard input at its end never brings the Enter.
   WriteFullBmp("a.bmp");
   const Outcome outcome = RunProcess(dir.Path(), {"a.bmp"}, {.timeout_seconds = 20});
-  EXPECT_EQ(outcome.exit_code, 0) << "still waiting after 20 s? " << outcome.err;
+  EXPECT_EQ(outcome.exit_code, 1) << "still waiting after 20 s? " << outcome.err;
   EXPECT_EQ(outcome.out.rfind(Banner() + "Error: No display", 0), 0u) << outcome.out;
+}
+
+TEST_F(ViewconE2eTest, FormatIsTakenFromTheFileNameNotItsDirectory) {
+  std::filesystem::create_directory(dir.Path() / "pics.bmp");
+  WriteBytes(File("pics.bmp/a.vga"), VgaBytes(TestPalette(3), TestPixels(320, 200, 3)));
+  EXPECT_EQ(Run({"pics.bmp/a.vga", "-b"}).out, Converted("pics.bmp/a.blk"));
+  EXPECT_EQ(ReadBytes(File("pics.bmp/a.blk")),
+            BlkBytes(320, 200, TestPalette(3), TestPixels(320, 200, 3)));
+  // A file name with no extension of its own has none, whatever its directory is called.
+  WriteFullBmp("pics.bmp/girl");
+  EXPECT_EQ(Run({"pics.bmp/girl", "-v"}, 1).out, Banner() + Usage());
+}
+
+TEST_F(ViewconE2eTest, DamagedFileFailsInEitherMode) {
+  WriteBytes(File("cut.bmp"), {'B', 'M', 0, 0});  // too short for its header
+  const Outcome viewed = Run({"cut.bmp"}, 1);
+  EXPECT_EQ(viewed.out, LoadFailure("Error"));
+  EXPECT_EQ(Run({"cut.bmp", "-v"}, 1).out, viewed.out);
+  EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"cut.bmp"});
+}
+
+// The libraries a run started, as the dynamic loader reports them.
+std::vector<std::string> LibrariesStarted(const std::string& loader_report) {
+  std::vector<std::string> libraries;
+  const std::string marker = "calling init: ";
+  for (std::size_t at = loader_report.find(marker); at != std::string::npos;
+       at = loader_report.find(marker, at + 1)) {
+    const std::size_t start = at + marker.size();
+    libraries.push_back(loader_report.substr(start, loader_report.find('\n', start) - start));
+  }
+  return libraries;
+}
+
+bool AnyContains(const std::vector<std::string>& names, const std::string& part) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& name) { return name.find(part) != std::string::npos; });
+}
+
+TEST_F(ViewconE2eTest, ConversionLoadsNoDisplayLibraryAndViewingLoadsTheModule) {
+  WriteFullBmp("a.bmp");
+  const RunOptions traced{.extra_environment = {"LD_DEBUG=libs"}};
+  const Outcome converted = Run({"a.bmp", "-b", "-x100", "-y100"}, 0, traced);
+  EXPECT_EQ(converted.out, Converted("a.blk"));
+  const std::vector<std::string> converting = LibrariesStarted(converted.err);
+  ASSERT_FALSE(converting.empty()) << "the loader reported nothing: " << converted.err;
+  EXPECT_FALSE(AnyContains(converting, "SDL")) << testing::PrintToString(converting);
+  EXPECT_FALSE(AnyContains(converting, "px_sdl_display")) << testing::PrintToString(converting);
+  EXPECT_FALSE(AnyContains(converting, "libpng")) << testing::PrintToString(converting);
+  EXPECT_FALSE(AnyContains(converting, "libX11")) << testing::PrintToString(converting);
+
+  // Viewing opens the window, so the module and SDL come, even when the window then fails.
+  RunOptions view = traced;
+  view.display = Display::kX11NotThere;
+  const std::vector<std::string> viewing = LibrariesStarted(Run({"a.bmp"}, 1, view).err);
+  EXPECT_TRUE(AnyContains(viewing, "px_sdl_display.so")) << testing::PrintToString(viewing);
+  EXPECT_TRUE(AnyContains(viewing, "libSDL2")) << testing::PrintToString(viewing);
+}
+
+TEST_F(ViewconE2eTest, WithoutItsDisplayModuleViewconStillConvertsAndSaysWhyItCannotShow) {
+  // A copy of the program with no module beside it (nor installed where this build looks).
+  const std::filesystem::path copy = dir.Path() / "bin" / "viewcon";
+  std::filesystem::create_directory(dir.Path() / "bin");
+  std::filesystem::copy_file(VIEWCON_PATH, copy);
+  WriteFullBmp("a.bmp", 4);
+  const RunOptions alone{.executable = copy.string()};
+  EXPECT_EQ(Run({"a.bmp", "-v"}, 0, alone).out, Converted("a.vga"));
+  EXPECT_EQ(ReadBytes(File("a.vga")), VgaBytes(TestPalette(4), TestPixels(320, 200, 4)));
+
+  const std::string out = Run({"a.bmp"}, 1, alone).out;
+  const std::string expected_start = Banner() +
+                                     "Error: No display: cannot open the picture window "
+                                     "(px_sdl_display.so not found in " +
+                                     copy.parent_path().string() + "/px_sdl_display.so";
+  EXPECT_EQ(out.rfind(expected_start, 0), 0u) << out;
 }
 
 }  // namespace
