@@ -4,12 +4,14 @@
 #   - one 320 x 200 BMP converted,
 #   - a 4000 x 3000 BMP shrunk to 320 x 200,
 #   - a pattern of 1000 320 x 200 BMPs converted.
-# It prints the ratios of the mean times (Viewcon's time over the other's: below 1 means Viewcon
-# is faster), not absolute times, so the figures carry from one machine to another.
+# It prints the ratios of the median times (Viewcon's time over the other's: below 1 means
+# Viewcon is faster), not absolute times, so the figures carry from one machine to another. The
+# files live in memory (/dev/shm) where it exists, so that the programs are timed, not the disk.
 #
 # Environment: BUILD_DIR (default build/default, built with the default preset when it is the
 # default), CONVERT and MOGRIFY (ImageMagick's programs; the distribution's copies in /usr/bin
-# are preferred to whatever else PATH finds), PATTERN_RUNS (runs of the pattern case, default 5).
+# are preferred to whatever else PATH finds), PATTERN_RUNS (runs of the pattern case, default
+# 10), BENCH_TMP (where the files are made).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,23 +30,21 @@ find_tool() {  # find_tool NAME: /usr/bin/NAME, else NAME on PATH, else nothing
 convert=${CONVERT:-$(find_tool convert)}
 mogrify=${MOGRIFY:-$(find_tool mogrify)}
 
-work=$(mktemp -d)
+tmp=${BENCH_TMP:-}
+if [ -z "$tmp" ]; then if [ -d /dev/shm ]; then tmp=/dev/shm; else tmp=${TMPDIR:-/tmp}; fi; fi
+work=$(mktemp -d -p "$tmp" viewcon-compare-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 "$pictures" "$work"
 mkdir "$work/copies" "$work/magick"
 
-# ratios CSV: one line per other command, Viewcon's mean over its mean with the uncertainty the
-# two standard deviations give.
+# ratios CSV: one line per other command, Viewcon's median time over its median time. Medians,
+# since a shared machine throws in the odd slow run that would pull a mean.
 ratios() {
-  awk -F, 'NR > 1 { mean[$1] = $2; sd[$1] = $3; order[++n] = $1 }
+  awk -F, 'NR > 1 { median[$1] = $4; order[++n] = $1 }
     END {
-      v = mean["viewcon"]
       for (i = 1; i <= n; ++i) {
         name = order[i]
-        if (name == "viewcon") continue
-        r = v / mean[name]
-        e = r * sqrt((sd["viewcon"] / v) ^ 2 + (sd[name] / mean[name]) ^ 2)
-        printf "  viewcon / %-8s %6.2f ± %.2f\n", name, r, e
+        if (name != "viewcon") printf "  viewcon / %-8s %6.2f\n", name, median["viewcon"] / median[name]
       }
     }' "$1"
 }
@@ -58,8 +58,12 @@ run_case() {
   shift
   local names=(-n viewcon "$1" -n cp "$2")
   if [ $# -ge 3 ]; then names+=(-n "${4:-convert}" "$3"); fi
-  hyperfine --style none --export-csv "$work/result.csv" "${options[@]}" "${names[@]}" \
-    >/dev/null
+  # hyperfine's warnings about outliers would bury the figures; its errors are shown.
+  if ! hyperfine --style none --export-csv "$work/result.csv" "${options[@]}" "${names[@]}" \
+      >/dev/null 2>"$work/hyperfine.err"; then
+    cat "$work/hyperfine.err" >&2
+    exit 1
+  fi
   echo "$title"
   ratios "$work/result.csv"
 }
@@ -81,7 +85,7 @@ run_case "a 4000 x 3000 BMP shrunk to 320 x 200:" -N --warmup 3 -- \
   "$viewcon $work/large.bmp -b -x320 -y200" "cp $work/large.bmp $work/copies/large.bmp" \
   "${large_magick[@]}"
 # The shell expands cp's and mogrify's file lists; hyperfine takes the shell's own start-up out.
-run_case "a pattern of 1000 320 x 200 BMPs to BLK:" --warmup 1 --runs "${PATTERN_RUNS:-5}" -- \
+run_case "a pattern of 1000 320 x 200 BMPs to BLK:" --warmup 1 --runs "${PATTERN_RUNS:-10}" -- \
   "$viewcon '$work/pattern/*.bmp' -b" "cp $work/pattern/*.bmp $work/copies/" \
   "${pattern_magick[@]}"
 [ -n "$convert" ] || echo "(ImageMagick is not installed: compared with cp only)"

@@ -17,10 +17,10 @@ void SleepNanoseconds(uint64_t ns) {
 
 }  // namespace
 
-void WriteConsoleLine(std::string_view line) {
+void WriteConsoleLine(std::string_view line, bool flush) {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
-  std::fflush(stdout);
+  if (flush) std::fflush(stdout);
 }
 
 ConsoleHost::ConsoleHost(std::string no_display) : m_no_display(std::move(no_display)) {}

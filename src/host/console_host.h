@@ -40,8 +40,9 @@ class ConsoleHost : public Host {
   MouseState m_mouse;
 };
 
-// Writes one line and its line end to standard output at once, so that lines of a program and of
-// anything it starts never mix.
-void WriteConsoleLine(std::string_view line);
+// Writes one line and its line end to standard output. With `flush` the line leaves at once;
+// without it the line waits in the standard output's buffer for the next flush (a full buffer, a
+// flushed line, the end of the program).
+void WriteConsoleLine(std::string_view line, bool flush = true);
 
 }  // namespace px

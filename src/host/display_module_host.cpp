@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -141,6 +142,8 @@ DisplayModuleHost::~DisplayModuleHost() = default;
 
 Host& DisplayModuleHost::Backend() {
   if (m_backend) return *m_backend;
+  // What was written so far comes before anything the window brings.
+  std::fflush(stdout);
   std::string why;
   const PxDisplayModule* module = LoadModule(m_module_paths, why);
   void* host = nullptr;
@@ -224,9 +227,14 @@ TimeOfDay DisplayModuleHost::GetTimeOfDay() {
 void DisplayModuleHost::WriteLine(std::string_view line) {
   if (m_backend) {
     m_backend->WriteLine(line);
-  } else {
-    WriteConsoleLine(line);
+    return;
   }
+  // A person at a terminal sees each line as it comes. Into a file or a pipe the lines of a
+  // long pattern run leave in blocks, as any program's output does there, instead of costing a
+  // system call each; the backend flushes every line once it is loaded (the same stdout), and
+  // the end of the program flushes the rest.
+  if (m_stdout_is_terminal < 0) m_stdout_is_terminal = isatty(STDOUT_FILENO) ? 1 : 0;
+  WriteConsoleLine(line, m_stdout_is_terminal == 1);
 }
 
 bool DisplayModuleHost::PollConsoleLine() {

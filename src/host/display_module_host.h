@@ -68,6 +68,8 @@ class DisplayModuleHost : public Host {
   bool m_shape_set = false;
   CursorShape m_shape{};
   bool m_pointer_visible = false;
+  // Whether standard output is a terminal: -1 until the first line.
+  int m_stdout_is_terminal = -1;
 };
 
 }  // namespace px
