@@ -17,7 +17,8 @@ class ConsoleHost : public Host {
   // `no_display` is the one line EnterGraphicsMode returns.
   explicit ConsoleHost(std::string no_display);
 
-  void AttachScreen(const uint8_t* /*screen_memory*/, const uint8_t* /*dac*/) override {}
+  void AttachScreen(ScreenMemoryView /*screen_memory*/, DacView /*dac*/) override {}
+  void DetachScreen(ScreenMemoryView /*screen_memory*/) override {}
   std::string EnterGraphicsMode() override { return m_no_display; }
   void LeaveGraphicsMode() override {}
   bool MouseDriverPresent() override { return false; }

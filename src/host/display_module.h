@@ -21,7 +21,9 @@ struct PxDisplayModule {
   // null when it cannot be made.
   void* (*create)(const char* title, int scale, int aspect);
   void (*destroy)(void* host);
+  // kScreenBytes of screen memory and kDacBytes of DAC values.
   void (*attach_screen)(void* host, const uint8_t* screen_memory, const uint8_t* dac);
+  void (*detach_screen)(void* host, const uint8_t* screen_memory);
   // 1 on success. 0 on failure, with the reason copied into `reason` (cut to fit, always ended
   // with a NUL).
   int (*enter_graphics_mode)(void* host, char* reason, size_t reason_size);

@@ -42,8 +42,11 @@ class ModuleBackend : public Host {
   ModuleBackend(const ModuleBackend&) = delete;
   ModuleBackend& operator=(const ModuleBackend&) = delete;
 
-  void AttachScreen(const uint8_t* screen_memory, const uint8_t* dac) override {
-    m_module.attach_screen(m_host, screen_memory, dac);
+  void AttachScreen(ScreenMemoryView screen_memory, DacView dac) override {
+    m_module.attach_screen(m_host, screen_memory.data(), dac.data());
+  }
+  void DetachScreen(ScreenMemoryView screen_memory) override {
+    m_module.detach_screen(m_host, screen_memory.data());
   }
   std::string EnterGraphicsMode() override {
     std::array<char, kReasonBytes> reason{};
@@ -157,16 +160,26 @@ Host& DisplayModuleHost::Backend() {
   } else {
     m_backend = std::make_unique<ConsoleHost>(NoDisplay(why));
   }
-  if (m_screen != nullptr || m_dac != nullptr) m_backend->AttachScreen(m_screen, m_dac);
+  if (m_screen != nullptr) {
+    m_backend->AttachScreen(ScreenMemoryView(m_screen, kScreenBytes), DacView(m_dac, kDacBytes));
+  }
   if (m_shape_set) m_backend->SetPointerShape(m_shape);
   m_backend->SetPointerVisible(m_pointer_visible);
   return *m_backend;
 }
 
-void DisplayModuleHost::AttachScreen(const uint8_t* screen_memory, const uint8_t* dac) {
-  m_screen = screen_memory;
-  m_dac = dac;
+void DisplayModuleHost::AttachScreen(ScreenMemoryView screen_memory, DacView dac) {
+  m_screen = screen_memory.data();
+  m_dac = dac.data();
   if (m_backend) m_backend->AttachScreen(screen_memory, dac);
+}
+
+void DisplayModuleHost::DetachScreen(ScreenMemoryView screen_memory) {
+  if (screen_memory.data() == m_screen) {
+    m_screen = nullptr;
+    m_dac = nullptr;
+  }
+  if (m_backend) m_backend->DetachScreen(screen_memory);
 }
 
 std::string DisplayModuleHost::EnterGraphicsMode() {

@@ -38,7 +38,8 @@ class DisplayModuleHost : public Host {
   // True when the module itself was loaded.
   bool ModuleLoaded() const { return m_module_loaded; }
 
-  void AttachScreen(const uint8_t* screen_memory, const uint8_t* dac) override;
+  void AttachScreen(ScreenMemoryView screen_memory, DacView dac) override;
+  void DetachScreen(ScreenMemoryView screen_memory) override;
   std::string EnterGraphicsMode() override;
   void LeaveGraphicsMode() override;
   void SetWindowTitle(std::string_view utf8) override;

@@ -34,7 +34,11 @@ void Destroy(void* host) {
 }
 
 void AttachScreen(void* host, const uint8_t* screen_memory, const uint8_t* dac) {
-  HostOf(host).AttachScreen(screen_memory, dac);
+  HostOf(host).AttachScreen(ScreenMemoryView(screen_memory, kScreenBytes), DacView(dac, kDacBytes));
+}
+
+void DetachScreen(void* host, const uint8_t* screen_memory) {
+  HostOf(host).DetachScreen(ScreenMemoryView(screen_memory, kScreenBytes));
 }
 
 int EnterGraphicsMode(void* host, char* reason, size_t reason_size) {
@@ -123,6 +127,7 @@ constexpr PxDisplayModule kModule = {
     Create,
     Destroy,
     AttachScreen,
+    DetachScreen,
     EnterGraphicsMode,
     LeaveGraphicsMode,
     SetWindowTitle,

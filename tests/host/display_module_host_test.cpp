@@ -54,7 +54,7 @@ TEST_F(DisplayModuleHostTest, ConsoleLinesLoadNothingAndWhatWasSetBeforeIsHanded
     testing::internal::CaptureStdout();
     host.WriteLine("hello");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "hello\n");
-    host.AttachScreen(screen.data(), dac.data());
+    host.AttachScreen(screen, dac);
     host.SetPointerShape(shape);
     host.SetPointerVisible(true);
     host.SetWindowTitle("a.bmp \u2014 Enter to continue");
@@ -125,6 +125,21 @@ TEST_F(DisplayModuleHostTest, TheFirstCallThatNeedsTheBackendLoadsIt) {
   }
 }
 
+TEST_F(DisplayModuleHostTest, OnlyTheScreenStillAttachedIsHandedOverAndDetachesAreForwarded) {
+  std::array<uint8_t, kScreenBytes> other{};
+  other[0] = 5;
+  {
+    DisplayModuleHost host(SdlWindowOptions{"Viewcon", 3, false}, {kFakeModule});
+    host.AttachScreen(other, dac);
+    host.DetachScreen(other);  // gone before the backend came
+    host.AttachScreen(screen, dac);
+    host.DetachScreen(other);  // not the attached one: it stays
+    EXPECT_EQ(host.EnterGraphicsMode(), "");
+    host.DetachScreen(screen);
+  }
+  EXPECT_EQ(TakeFakeLog(), "create Viewcon 3 0\nattach 7 9\nvisible 0\nenter\ndetach 7\ndestroy\n");
+}
+
 TEST_F(DisplayModuleHostTest, TheBackendsReasonForNoWindowIsPassedOn) {
   DisplayModuleHost host(SdlWindowOptions{"fail", 3, false}, {kFakeModule});
   EXPECT_EQ(host.EnterGraphicsMode(), "fake: the desktop said no");
@@ -132,7 +147,7 @@ TEST_F(DisplayModuleHostTest, TheBackendsReasonForNoWindowIsPassedOn) {
 
 TEST_F(DisplayModuleHostTest, WithoutAModuleAConsoleHostStandsIn) {
   DisplayModuleHost host(SdlWindowOptions{}, {"/nonexistent/px_sdl_display.so", ""});
-  host.AttachScreen(screen.data(), dac.data());
+  host.AttachScreen(screen, dac);
   EXPECT_EQ(host.EnterGraphicsMode(),
             kNoDisplay + "px_sdl_display.so not found in /nonexistent/px_sdl_display.so)");
   EXPECT_TRUE(host.BackendReady());
@@ -189,7 +204,7 @@ TEST(DisplayModuleHostSdl, TheSdlModuleOpensAWindow) {
   std::array<uint8_t, kDacBytes> dac{};
   DisplayModuleHost host(SdlWindowOptions{"a.bmp \u2014 Enter to continue", 1, false},
                          {kSdlModule});
-  host.AttachScreen(screen.data(), dac.data());
+  host.AttachScreen(screen, dac);
   ASSERT_EQ(host.EnterGraphicsMode(), "");
   EXPECT_TRUE(host.ModuleLoaded());
   EXPECT_TRUE(host.MouseDriverPresent());

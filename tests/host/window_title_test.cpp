@@ -32,7 +32,7 @@ TEST(WindowTitle, SdlWindowTakesTheTitleBeforeAndWhileItIsOpen) {
   std::array<uint8_t, kScreenBytes> screen{};
   std::array<uint8_t, kDacBytes> dac{};
   SdlHost host(SdlWindowOptions{"Viewcon", 1, false});
-  host.AttachScreen(screen.data(), dac.data());
+  host.AttachScreen(screen, dac);
   host.SetWindowTitle("a.bmp \u2014 Enter to continue");
   ASSERT_EQ(host.EnterGraphicsMode(), "");
   SDL_Window* window = TheShownWindow();

@@ -51,6 +51,10 @@ void AttachScreen(void*, const uint8_t* screen, const uint8_t* dac) {
 }
 
 // A title of "fail" stands for a desktop that refuses the window.
+void DetachScreen(void*, const uint8_t* screen) {
+  Note("detach " + std::to_string(screen[0]));
+}
+
 int EnterGraphicsMode(void* host, char* reason, size_t reason_size) {
   Note("enter");
   if (HostOf(host).title != "fail") return 1;
@@ -127,6 +131,7 @@ constexpr PxDisplayModule kModule = {
     Create,
     Destroy,
     AttachScreen,
+    DetachScreen,
     EnterGraphicsMode,
     LeaveGraphicsMode,
     SetWindowTitle,
