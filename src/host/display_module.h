@@ -2,7 +2,9 @@
 // The entry points of a display backend built as a loadable module (px_sdl_display.so), which a
 // program loads only once it needs a window (see DisplayModuleHost). They are plain C: the
 // module carries its own copy of the C++ runtime, so no C++ object or exception may cross.
-// Each entry mirrors the Host call of the same name; `host` is what `create` returned.
+// Each entry mirrors the Host call of the same name; `host` is what `create` returned. A call
+// added to Host needs its entry here, in the module (sdl_display_module.cpp) and in the loader
+// (display_module_host.cpp).
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +43,7 @@ struct PxDisplayModule {
   void (*get_time_of_day)(void* host, uint8_t* hour, uint8_t* minute);
   void (*write_line)(void* host, const char* line, size_t length);
   int (*poll_console_line)(void* host);
+  uint64_t (*frame_number)(void* host);
 };
 
 using PxDisplayModuleEntry = const PxDisplayModule* (*)();

@@ -85,6 +85,7 @@ class ModuleBackend : public Host {
     m_module.write_line(m_host, line.data(), line.size());
   }
   bool PollConsoleLine() override { return m_module.poll_console_line(m_host) != 0; }
+  uint64_t FrameNumber() override { return m_module.frame_number(m_host); }
 
  private:
   const PxDisplayModule& m_module;
@@ -252,6 +253,12 @@ void DisplayModuleHost::WriteLine(std::string_view line) {
 
 bool DisplayModuleHost::PollConsoleLine() {
   return Backend().PollConsoleLine();
+}
+
+uint64_t DisplayModuleHost::FrameNumber() {
+  // Before the backend nothing is shown, so no redraw may be skipped.
+  if (!m_backend) return 0;
+  return m_backend->FrameNumber();
 }
 
 }  // namespace px

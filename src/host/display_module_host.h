@@ -54,6 +54,7 @@ class DisplayModuleHost : public Host {
   TimeOfDay GetTimeOfDay() override;
   void WriteLine(std::string_view line) override;
   bool PollConsoleLine() override;
+  uint64_t FrameNumber() override;
 
  private:
   // The backend, loaded at the first call that needs it.

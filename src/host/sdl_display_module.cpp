@@ -121,6 +121,10 @@ int PollConsoleLine(void* host) {
   return HostOf(host).PollConsoleLine() ? 1 : 0;
 }
 
+uint64_t FrameNumber(void* host) {
+  return HostOf(host).FrameNumber();
+}
+
 constexpr PxDisplayModule kModule = {
     kDisplayModuleVersion,
     sizeof(PxDisplayModule),
@@ -142,6 +146,7 @@ constexpr PxDisplayModule kModule = {
     GetTimeOfDay,
     WriteLine,
     PollConsoleLine,
+    FrameNumber,
 };
 
 }  // namespace

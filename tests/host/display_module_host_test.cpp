@@ -58,8 +58,9 @@ TEST_F(DisplayModuleHostTest, ConsoleLinesLoadNothingAndWhatWasSetBeforeIsHanded
     host.SetPointerShape(shape);
     host.SetPointerVisible(true);
     host.SetWindowTitle("a.bmp \u2014 Enter to continue");
-    host.LeaveGraphicsMode();  // nothing was shown, so nothing to hide
-    host.GetTimeOfDay();       // the wall clock needs no backend
+    host.LeaveGraphicsMode();           // nothing was shown, so nothing to hide
+    host.GetTimeOfDay();                // the wall clock needs no backend
+    EXPECT_EQ(host.FrameNumber(), 0u);  // nothing shown yet, so every change counts
     EXPECT_FALSE(host.BackendReady());
     EXPECT_EQ(TakeFakeLog(), "");
 
@@ -87,12 +88,13 @@ TEST_F(DisplayModuleHostTest, ConsoleLinesLoadNothingAndWhatWasSetBeforeIsHanded
     EXPECT_EQ(time.hour, 23);
     EXPECT_EQ(time.minute, 59);
     EXPECT_TRUE(host.PollConsoleLine());
+    EXPECT_EQ(host.FrameNumber(), 77u);
     host.SetWindowTitle("b.bmp");
     host.SetPointerVisible(false);
     host.WriteLine("bye");
     host.LeaveGraphicsMode();
     EXPECT_EQ(TakeFakeLog(),
-              "key\nkey\nticks\nwait 5\nmouse\nmove 10 20\ndriver\ntime\nconsole\n"
+              "key\nkey\nticks\nwait 5\nmouse\nmove 10 20\ndriver\ntime\nconsole\nframe\n"
               "title b.bmp\nvisible 0\nline bye\nleave\n");
   }
   EXPECT_EQ(TakeFakeLog(), "destroy\n");

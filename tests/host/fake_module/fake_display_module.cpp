@@ -125,6 +125,11 @@ int PollConsoleLine(void*) {
   return 1;
 }
 
+uint64_t FrameNumber(void*) {
+  Note("frame");
+  return 77;
+}
+
 constexpr PxDisplayModule kModule = {
     FAKE_MODULE_VERSION,
     sizeof(PxDisplayModule),
@@ -146,6 +151,7 @@ constexpr PxDisplayModule kModule = {
     GetTimeOfDay,
     WriteLine,
     PollConsoleLine,
+    FrameNumber,
 };
 
 }  // namespace
