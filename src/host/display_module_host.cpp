@@ -133,7 +133,10 @@ const PxDisplayModule* LoadModule(const std::vector<std::string>& paths, std::st
 std::vector<std::string> DisplayModuleCandidates() {
   std::vector<std::string> paths;
   const std::string own = OwnDirectory();
-  if (!own.empty()) paths.push_back(own + kDisplayModuleFileName);
+  if (!own.empty()) {
+    paths.push_back(own + kDisplayModuleFileName);
+    paths.push_back(own + PX_DISPLAY_MODULE_DIR_FROM_BIN + "/" + kDisplayModuleFileName);
+  }
   paths.push_back(std::string(PX_DISPLAY_MODULE_DIR) + "/" + kDisplayModuleFileName);
   return paths;
 }

@@ -17,12 +17,12 @@
 
 namespace px {
 
-// The module's file name, looked for beside the running program and in the installed library
-// directory.
+// The module's file name.
 inline constexpr char kDisplayModuleFileName[] = "px_sdl_display.so";
 
 // Where the module is looked for, in this order: beside the program's own file (the build tree,
-// or a program unpacked in one folder), then the installed library directory.
+// or a program unpacked in one folder), then the installed library directory as seen from the
+// program's own (../lib/pixtor, wherever the prefix is), then as configured.
 std::vector<std::string> DisplayModuleCandidates();
 
 class DisplayModuleHost : public Host {
