@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,39 @@ TEST_F(PixtorRun, OnlyAPictureSavedWholeMarksTheWorkSaved) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("small.vga")));
   EXPECT_EQ(std::filesystem::file_size(dir.File("x.pal")), 768u);
   EXPECT_EQ(std::filesystem::file_size(dir.File("good.blk")), 768u + 4 + 5000);
+}
+
+TEST_F(PixtorRun, NewClearsThePictureInItsSizeAndTheFontImage) {
+  PictureFiles pictures;
+  pictures.SaveBlk(dir.File("small.blk"), PatternPalette(), PatternPicture(100, 50));
+  WriteBytes(dir.File("font.fnt"), FontFile());
+  host.KeyNamed("Esc");
+  host.Idle(20);
+  host.Call([this] {
+    pixtor->Path() = Path();
+    pixtor->FileName() = "small.blk";
+  });
+  host.ClickAt(kFileButton);
+  host.ClickAt(kLoadButton);
+  host.Call([this] { pixtor->FileName() = "font.fnt"; });
+  host.ClickAt(kLoadButton);
+  host.ClickAt(kNewButton);
+  host.Idle(20);
+  host.Call([this] {
+    const Picture& main = pixtor->MainPicture();
+    EXPECT_EQ(main.width, 100);
+    EXPECT_EQ(main.height, 50);
+    const uint8_t text = pixtor->Tk().TextColour;
+    EXPECT_TRUE(std::all_of(main.pixels.begin(), main.pixels.begin() + 64000,
+                            [text](uint8_t p) { return p == text; }));
+    const std::span<uint8_t> font = pixtor->FontImage();
+    EXPECT_EQ(font[0], 12);
+    EXPECT_EQ(font[1], 16);
+    EXPECT_TRUE(std::all_of(font.begin() + 2, font.end(), [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(pixtor->SavedFlag(), kSaved);
+  });
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
 }
 
 TEST_F(PixtorRun, OnlyAChosenRowNamesTheFile) {
