@@ -70,8 +70,8 @@ Pixtor::Pixtor(Host& host, PixtorOptions options)
 }
 
 Pixtor::~Pixtor() {
-  // The window records and modules go first; the tracked blocks they point into go with the
-  // toolkit's list afterwards.
+  // The editing modules go first, while the buffers they point into are still there; then the
+  // toolkit's own records and every tracked block, the buffers among them.
   for (auto& module : m_modules) module.reset();
   if (m_toolkit_started) {
     DoneToolkit(m_tk);
