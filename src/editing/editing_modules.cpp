@@ -2,8 +2,12 @@
 
 #include <memory>
 
+#include "editing/block_state.h"
+#include "editing/blocks_window.h"
 #include "editing/editor_window.h"
 #include "editing/magnify_window.h"
+#include "editing/replace_window.h"
+#include "editing/rotate_window.h"
 
 namespace px {
 
@@ -14,6 +18,25 @@ EditingModuleFactories EditingModules() {
   };
   modules[EditingWindow::kMagnify] = [](Pixtor& shell, Window& window) {
     return std::make_unique<MagnifyWindow>(shell, window);
+  };
+  // The Blocks manipulator and the two windows it opens share the selection, the block origin
+  // and the rotation centre. The shell builds the Blocks manipulator before the other two, so
+  // each program these factories build starts a fresh selection there and its Rotate Block and
+  // Colour Replace windows take that one.
+  const auto current = std::make_shared<std::shared_ptr<BlockSelection>>();
+  const auto shared = [current] {
+    if (!*current) *current = std::make_shared<BlockSelection>();
+    return *current;
+  };
+  modules[EditingWindow::kBlocks] = [current, shared](Pixtor& shell, Window& window) {
+    current->reset();
+    return std::make_unique<BlocksWindow>(shell, window, shared());
+  };
+  modules[EditingWindow::kRotate] = [shared](Pixtor& shell, Window& window) {
+    return std::make_unique<RotateWindow>(shell, window, shared());
+  };
+  modules[EditingWindow::kReplace] = [shared](Pixtor& shell, Window& window) {
+    return std::make_unique<ReplaceWindow>(shell, window, shared());
   };
   return modules;
 }

@@ -1,0 +1,243 @@
+#include "editing/blocks_window.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "editing/block_operations.h"
+#include "editing/colour_selector.h"
+#include "editing/frame_pacer.h"
+#include "screen/key_codes.h"
+#include "screen/primitives.h"
+#include "screen/stretch_put.h"
+#include "shell/pixtor.h"
+#include "toolkit/window_loop.h"
+
+namespace px {
+namespace {
+
+constexpr uint32_t kStartWait = 5;
+
+int16_t Coord(int32_t value) {
+  return static_cast<int16_t>(value);
+}
+
+}  // namespace
+
+BlocksWindow::BlocksWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockSelection> selection)
+    : m_shell(shell),
+      m_tk(shell.Tk()),
+      m_window(window),
+      m_dev(DevicesOf(shell.Tk())),
+      m_selection(std::move(selection)) {
+  AddHotKey(
+      1, KeyF11, [&shell] { return shell.ShowInterfacePalette(); }, window);
+  AddHotKey(
+      2, KeyF12, [&shell] { return shell.ShowPicturePalette(); }, window);
+  AddHotKey(
+      3, KeyF2, [&shell] { return shell.F2Command(); }, window);
+  AddHotKey(
+      4, KeyF3, [&shell] { return shell.F3Command(); }, window);
+  AddButton(
+      5, 699, 286, 26, 27, "Undo", [this] { return Undo(); }, window);
+  AddButton(
+      6, 709, 2, 13, 33, "Block", [this] { return SelectBlock(); }, window);
+  AddButton(
+      7, 731, 36, 13, 27, "Copy", [this] { return PasteBlock(Paste::kOpaque); }, window);
+  AddButton(
+      8, 778, 64, 13, 39, "Resize", [this] { return ResizeBlock(); }, window);
+  AddButton(
+      9, 801, 104, 13, 45, "Replace",
+      [&shell] { return shell.RunEditingWindow(EditingWindow::kReplace); }, window);
+  AddButton(
+      10, 854, 150, 13, 45, "HMirror",
+      [this] {
+        m_shell.SetSavedFlag(0);
+        MirrorBlockH(m_shell.BlockBuffer());
+        return PasteBlock(Paste::kOpaque);
+      },
+      window);
+  AddButton(
+      11, 869, 196, 13, 45, "VMirror",
+      [this] {
+        m_shell.SetSavedFlag(0);
+        MirrorBlockV(m_shell.BlockBuffer());
+        return PasteBlock(Paste::kOpaque);
+      },
+      window);
+  AddButton(
+      12, 884, 242, 13, 39, "Rotate",
+      [&shell] { return shell.RunEditingWindow(EditingWindow::kRotate); }, window);
+  AddButton(
+      13, 751, 2, 26, 39, "Sprite", [this] { return PasteBlock(Paste::kSprite); }, window);
+}
+
+uint16_t BlocksWindow::Run() {
+  m_dev.mouse.MouseHide();
+  Bar(m_dev.vga, 0, 0, kScreenWidth - 1, kScreenHeight - 1, m_tk.TextColour);
+  PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
+  m_dev.mouse.MouseShow();
+  const uint16_t result = RunWindow(m_tk, m_window);
+  StoreScreen();
+  return result;
+}
+
+void BlocksWindow::StartTool() {
+  m_shell.SetSavedFlag(0);
+  RestoreBackground(m_tk, m_window);
+  StoreScreen();
+  m_dev.mouse.MouseShow();
+  m_dev.timer.WaitTicks(kStartWait);
+}
+
+uint16_t BlocksWindow::EndTool() {
+  OpenWindow(m_tk, m_window);
+  return kResultStay;
+}
+
+void BlocksWindow::StoreScreen() {
+  m_dev.mouse.MouseHide();
+  m_shell.StoreScreen();
+  m_dev.mouse.MouseShow();
+}
+
+uint16_t BlocksWindow::SelectBlock() {
+  StartTool();
+  // The corners of the last drag; none until the first press.
+  std::optional<std::pair<PaintPoint, PaintPoint>> dragged;
+  KeyCode event = m_dev.events.GetEvent();
+  while (event != KeyEsc) {
+    if (event != KeyEnter) {
+      event = m_dev.events.GetEvent();
+      continue;
+    }
+    // A frame left by an earlier drag goes.
+    m_dev.mouse.MouseHide();
+    PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
+    m_dev.mouse.MouseShow();
+    const PaintPoint first = PointerPosition(m_dev.mouse);
+    PaintPoint last = first;
+    std::optional<PaintPoint> drawn;
+    FramePacer pacer(m_dev.vga.GetHost());
+    bool held = false;
+    while ((event = m_dev.events.GetEvent()) == KeyEnter) {
+      held = true;
+      last = PointerPosition(m_dev.mouse);
+      if (drawn == last || !pacer.Due()) continue;
+      DrawSelectionFrame(first, last);
+      drawn = last;
+      pacer.Drawn();
+    }
+    // Released: the frame shows where the pointer was last seen.
+    if (held && drawn != last) DrawSelectionFrame(first, last);
+    dragged = {first, last};
+    // The event that ended the drag is dropped.
+    event = m_dev.events.GetEvent();
+  }
+
+  m_dev.mouse.MouseHide();
+  PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
+  // Esc before any press keeps the block and the selection as they were.
+  if (dragged) {
+    const auto [first, last] = *dragged;
+    BlockSelection& s = *m_selection;
+    s.left = static_cast<uint16_t>(std::min(first.x, last.x));
+    s.top = static_cast<uint16_t>(std::min(first.y, last.y));
+    s.right = static_cast<uint16_t>(std::max(first.x, last.x));
+    s.bottom = static_cast<uint16_t>(std::max(first.y, last.y));
+    GetDacPalette(m_dev.vga, m_shell.BlockPalette());
+    GetImage(m_dev.vga, Coord(s.left), Coord(s.top), Coord(s.right), Coord(s.bottom),
+             m_shell.BlockBuffer());
+    s.origin = {s.left, s.top};
+    s.centre = s.origin;
+  }
+  m_dev.mouse.MouseShow();
+  return EndTool();
+}
+
+void BlocksWindow::DrawSelectionFrame(PaintPoint from, PaintPoint to) {
+  m_dev.mouse.MouseHide();
+  PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
+  Frame(m_dev.vga, Coord(from.x), Coord(from.y), Coord(to.x), Coord(to.y), m_shell.ForeColour);
+  m_dev.mouse.MouseShow();
+  m_shell.CoordinateReadout();
+}
+
+uint16_t BlocksWindow::PasteBlock(Paste paste) {
+  StartTool();
+  for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
+    if (event != KeyEnter) continue;
+    // The snapshot now holds every earlier paste.
+    StoreScreen();
+    PaintPoint drawn = PointerPosition(m_dev.mouse);
+    DrawPasted(paste, drawn);
+    PaintPoint latest = drawn;
+    FramePacer pacer(m_dev.vga.GetHost());
+    pacer.Drawn();
+    // While the button is held the block's top-left corner follows the pointer.
+    while (m_dev.events.GetEvent() == KeyEnter) {
+      latest = PointerPosition(m_dev.mouse);
+      if (latest == drawn || !pacer.Due()) continue;
+      DrawPasted(paste, latest);
+      drawn = latest;
+      pacer.Drawn();
+    }
+    if (latest != drawn) DrawPasted(paste, latest);
+  }
+  return EndTool();
+}
+
+void BlocksWindow::DrawPasted(Paste paste, PaintPoint at) {
+  m_dev.mouse.MouseHide();
+  PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
+  const Picture& block = m_shell.BlockBuffer();
+  if (paste == Paste::kSprite) {
+    PutSprite(m_dev.vga, at.x, at.y, block, m_shell.ForeColour);
+  } else {
+    PutImage(m_dev.vga, Coord(at.x), Coord(at.y), block);
+  }
+  m_dev.mouse.MouseShow();
+}
+
+uint16_t BlocksWindow::ResizeBlock() {
+  StartTool();
+  for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
+    if (event != KeyEnter) continue;
+    StoreScreen();
+    const PaintPoint anchor = PointerPosition(m_dev.mouse);
+    std::optional<PaintPoint> drawn;
+    std::optional<PaintPoint> latest;
+    FramePacer pacer(m_dev.vga.GetHost());
+    while (m_dev.events.GetEvent() == KeyEnter) {
+      latest = PointerPosition(m_dev.mouse);
+      if (drawn == latest || !pacer.Due()) continue;
+      DrawStretched(anchor, *latest);
+      drawn = latest;
+      pacer.Drawn();
+    }
+    if (latest && drawn != latest) DrawStretched(anchor, *latest);
+  }
+  return EndTool();
+}
+
+void BlocksWindow::DrawStretched(PaintPoint anchor, PaintPoint to) {
+  m_dev.mouse.MouseHide();
+  PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
+  // The right and bottom edges of the dragged rectangle are exclusive: a drag that ends in its
+  // starting column or row shows nothing.
+  StretchPut(m_dev.vga, Coord(std::min(anchor.x, to.x)), Coord(std::min(anchor.y, to.y)),
+             Coord(std::max(anchor.x, to.x)), Coord(std::max(anchor.y, to.y)),
+             m_shell.BlockBuffer());
+  m_dev.mouse.MouseShow();
+}
+
+uint16_t BlocksWindow::Undo() {
+  RestoreBackground(m_tk, m_window);
+  m_dev.mouse.MouseHide();
+  PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
+  m_dev.mouse.MouseShow();
+  OpenWindow(m_tk, m_window);
+  return kResultStay;
+}
+
+}  // namespace px
