@@ -69,7 +69,7 @@ void BM_LoadBmpScaled(benchmark::State& state) {
       big.pixels[i] = static_cast<uint8_t>(i % 251);
     Palette palette{};
     files.SaveBmp(file.Name(), palette, big);
-    if (files.TakePictureFileError() != 0) {
+    if (files.TakePictureFileError() != PictureFileCode::kOk) {
       state.SkipWithError("cannot write the bitmap");
       return;
     }
@@ -85,7 +85,7 @@ void BM_LoadBmpScaled(benchmark::State& state) {
   for (auto _ : state) {
     files.LoadBmp(file.Name(), palette, picture);
     benchmark::DoNotOptimize(picture.pixels.data());
-    if (files.TakePictureFileError() != 0 || picture.width != 320) {
+    if (files.TakePictureFileError() != PictureFileCode::kOk || picture.width != 320) {
       state.SkipWithError("LoadBmp failed");
       return;
     }

@@ -42,7 +42,8 @@ static void BM_ViewconPatternRoundTrip(benchmark::State& state) {
     std::snprintf(name, sizeof name, "p%04d.bmp", n);
     files.SaveBmp(dir + name, palette, picture);
   }
-  if (files.TakePictureFileError() != 0) state.SkipWithError("could not write the pictures");
+  if (files.TakePictureFileError() != PictureFileCode::kOk)
+    state.SkipWithError("could not write the pictures");
 
   // The program is "installed" in the directory, so the patterns search there.
   const std::string program = dir + "viewcon";

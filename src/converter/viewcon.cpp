@@ -100,8 +100,8 @@ void Viewcon::ProcessFile(const std::string& name, const std::string& shown_name
 }
 
 void Viewcon::ViewPicture(const std::string& shown_name) {
-  const uint16_t code = m_files.TakePictureFileError();
-  if (code != 0) {
+  const PictureFileCode code = m_files.TakePictureFileError();
+  if (code != PictureFileCode::kOk) {
     ReportLoadFailure(code);
     return;
   }
@@ -138,8 +138,8 @@ void Viewcon::WaitForEnter() {
 
 void Viewcon::ConvertPicture(const std::string& name, const std::string& shown_name) {
   // A picture that failed to load leaves the buffers stale: it is reported and not written.
-  const uint16_t load_code = m_files.TakePictureFileError();
-  if (load_code != 0) {
+  const PictureFileCode load_code = m_files.TakePictureFileError();
+  if (load_code != PictureFileCode::kOk) {
     ReportLoadFailure(load_code);
     return;
   }
@@ -179,9 +179,9 @@ void Viewcon::ConvertPicture(const std::string& name, const std::string& shown_n
       m_files.SaveBmp(output_name, *m_palette, *m_picture);
       break;
   }
-  const uint16_t save_code = m_files.TakePictureFileError();
+  const PictureFileCode save_code = m_files.TakePictureFileError();
   WriteBanner();
-  if (save_code != 0) {
+  if (save_code != PictureFileCode::kOk) {
     m_host.WriteLine(PictureFileErrorText(save_code));
     m_failed = true;
   } else {
@@ -244,7 +244,7 @@ void Viewcon::WriteUsage() {
   for (std::string_view line : kViewconUsage) m_host.WriteLine(line);
 }
 
-void Viewcon::ReportLoadFailure(uint16_t code) {
+void Viewcon::ReportLoadFailure(PictureFileCode code) {
   m_failed = true;
   WriteBanner();
   m_host.WriteLine(PictureFileErrorText(code));

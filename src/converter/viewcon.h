@@ -45,7 +45,7 @@ class Viewcon {
   void WriteBanner();
   void WriteUsage();
   // Banner, the code's text, an empty line and the usage text.
-  void ReportLoadFailure(uint16_t code);
+  void ReportLoadFailure(PictureFileCode code);
 
   Host& m_host;
   PictureFiles m_files;

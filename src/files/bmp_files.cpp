@@ -1,4 +1,9 @@
-// Windows bitmaps, 8 bits per pixel, uncompressed: LoadBmp and SaveBmp of the picture-file layer.
+// Windows bitmaps: LoadBmp and SaveBmp of the picture-file layer.
+//
+// SaveBmp writes the 8-bit uncompressed form with the 40-byte information header. LoadBmp reads
+// that form as it always did, and also the palette bitmaps other tools write by default: 1, 4
+// and 8 bits per pixel, RLE8 and RLE4 compression, the OS/2 12-byte header, rows stored from the
+// top. They all become 8-bit pictures with their palette.
 
 #include <algorithm>
 #include <array>
@@ -6,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "files/bmp_rle.h"
 #include "files/byte_blocks.h"
 #include "files/file_services.h"
 #include "files/picture_files.h"
@@ -18,10 +24,27 @@ constexpr std::size_t kBmpHeaderBytes = 54;
 constexpr std::size_t kBmpColourTableBytes = 1024;
 constexpr uint32_t kBmpPixelDataOffset = kBmpHeaderBytes + kBmpColourTableBytes;
 constexpr uint32_t kBmpInfoHeaderBytes = 40;
+// The OS/2 header: 16-bit width and height, planes and bits; 3-byte colour-table entries.
+constexpr uint32_t kCoreHeaderBytes = 12;
+constexpr std::size_t kCoreFileHeaderBytes = 14 + kCoreHeaderBytes;
+// The file header and the information header's size field.
+constexpr std::size_t kBmpPrefixBytes = 18;
+constexpr uint32_t kUncompressed = 0;
+constexpr uint32_t kRle8 = 1;
+constexpr uint32_t kRle4 = 2;
 constexpr uint16_t kScaledWidth = 320;
 constexpr uint16_t kScaledHeight = 200;
 
 using ColourTable = std::array<uint8_t, kBmpColourTableBytes>;
+
+// What the headers say about how the pixels are stored.
+struct BmpFormat {
+  bool core = false;
+  uint16_t bits = 0;
+  uint32_t compression = 0;
+  // The form the classic reader handled: 8 bits, uncompressed, a Windows header.
+  bool Classic() const { return !core && bits == 8 && compression == kUncompressed; }
+};
 
 // How the pixel rows of one bitmap are read, worked out from the header before anything moves.
 struct BmpLayout {
@@ -40,6 +63,8 @@ struct BmpLayout {
 // 52, 56, 108 and 124 bytes) are found by their size, any other size is taken as 40.
 int64_t ColourTableOffset(uint32_t info_header_bytes) {
   switch (info_header_bytes) {
+    case kCoreHeaderBytes:
+      return kCoreFileHeaderBytes;
     case 40:
     case 52:
     case 56:
@@ -51,21 +76,51 @@ int64_t ColourTableOffset(uint32_t info_header_bytes) {
   }
 }
 
-// Returns no layout for a bitmap that cannot be read into `capacity` pixel bytes safely.
-std::optional<BmpLayout> PlanBmpRead(ByteReader& fields, int64_t file_size, std::size_t capacity) {
-  BmpLayout layout;
-  const int32_t height = fields.I32(22);
-  layout.width = fields.I32(18);
+// The format of a bitmap, or the code that refuses it: more than 8 (or 2) bits per pixel first,
+// then a compression that does not go with its bits.
+PictureFileCode ReadFormat(ByteReader& fields, BmpFormat& format) {
+  format.core = fields.U32(14) == kCoreHeaderBytes;
+  format.bits = format.core ? fields.U16(24) : fields.U16(28);
+  format.compression = format.core ? kUncompressed : fields.U32(30);
+  if (format.bits != 1 && format.bits != 4 && format.bits != 8) {
+    return PictureFileCode::kNeedBmp8Bits;
+  }
+  const bool fits = format.compression == kUncompressed ||
+                    (format.compression == kRle8 && format.bits == 8) ||
+                    (format.compression == kRle4 && format.bits == 4);
+  return fits ? PictureFileCode::kOk : PictureFileCode::kNeedBmpUncompressed;
+}
+
+// The size and placement every bitmap shares; false for one that cannot be read safely: no
+// pixels, sides beyond 16 bits, or pixel data that would start past the end of the file.
+bool PlanSides(ByteReader& fields, const BmpFormat& format, int64_t file_size, BmpLayout& layout) {
+  int64_t height = 0;
+  if (format.core) {
+    layout.width = fields.U16(18);
+    height = fields.U16(20);
+  } else {
+    layout.width = fields.I32(18);
+    height = fields.I32(22);
+  }
   layout.top_down = height < 0;
-  layout.rows = height < 0 ? -int64_t{height} : int64_t{height};
+  layout.rows = height < 0 ? -height : height;
   layout.table_offset = ColourTableOffset(fields.U32(14));
   layout.data_offset = fields.U32(10);
-  if (!fields.Ok() || layout.width < 1 || layout.rows < 1 || layout.width > 0xFFFF ||
-      layout.rows > 0xFFFF) {
-    return std::nullopt;
-  }
+  return fields.Ok() && layout.width >= 1 && layout.rows >= 1 && layout.width <= 0xFFFF &&
+         layout.rows <= 0xFFFF && layout.data_offset <= file_size;
+}
 
-  // The stored row length, padding included, follows from the amount of pixel data in the file.
+bool FitsBuffer(const BmpLayout& layout, std::size_t capacity) {
+  if (layout.scaled) return capacity >= std::size_t{kScaledWidth} * kScaledHeight;
+  return static_cast<uint64_t>(layout.width * layout.rows) <= capacity;
+}
+
+// The classic form: the stored row length, padding included, follows from the amount of pixel
+// data in the file, and that amount also decides whether the bitmap is scaled.
+std::optional<BmpLayout> PlanClassicRead(ByteReader& fields, const BmpFormat& format,
+                                         int64_t file_size, std::size_t capacity) {
+  BmpLayout layout;
+  if (!PlanSides(fields, format, file_size, layout)) return std::nullopt;
   // Data beyond whole padded rows (a colour profile, say) is not pixel data and is ignored.
   const int64_t padded_width = (layout.width + 3) / 4 * 4;
   const int64_t data_size = file_size - layout.data_offset;
@@ -80,54 +135,200 @@ std::optional<BmpLayout> PlanBmpRead(ByteReader& fields, int64_t file_size, std:
     }
   }
   layout.scaled = layout.image_size > static_cast<int64_t>(kMaxPicturePixels);
-
-  if (layout.scaled) {
-    if (capacity < std::size_t{kScaledWidth} * kScaledHeight) return std::nullopt;
-  } else if (static_cast<uint64_t>(layout.width * layout.rows) > capacity) {
-    return std::nullopt;
-  }
+  if (!FitsBuffer(layout, capacity)) return std::nullopt;
   return layout;
 }
 
-// Bitmaps of at most 64000 pixels keep their size: each stored row is read straight into its
-// picture row, the first stored row being the bottom one unless the bitmap is top-down.
-void ReadDirectRows(File& file, const BmpLayout& layout, Picture& picture) {
-  const auto width = static_cast<std::size_t>(layout.width);
-  uint16_t budget = static_cast<uint16_t>(layout.image_size);
-  int64_t position = layout.data_offset;
-  int64_t r = layout.rows - 1;
-  file.Seek(position);
-  do {
-    const int64_t row = layout.top_down ? layout.rows - 1 - r : r;
-    ReadBlock(file,
-              std::span(picture.pixels).subspan(static_cast<std::size_t>(row) * width, width));
-    position += layout.row_length;
-    if (layout.row_length != layout.width) file.Seek(position);
-    budget = static_cast<uint16_t>(budget - layout.row_length);
-    --r;
-  } while (r >= 0 && budget != 0 && file.Fault() == 0);
-  picture.width = static_cast<uint16_t>(layout.width);
-  picture.height = static_cast<uint16_t>(layout.rows);
+// The other forms store rows padded to whole 32-bit words, as every writer of them does; the
+// pixel count alone decides whether the bitmap is scaled.
+std::optional<BmpLayout> PlanExtendedRead(ByteReader& fields, const BmpFormat& format,
+                                          int64_t file_size, std::size_t capacity) {
+  BmpLayout layout;
+  if (!PlanSides(fields, format, file_size, layout)) return std::nullopt;
+  layout.row_length = (layout.width * format.bits + 31) / 32 * 4;
+  layout.image_size = layout.width * layout.rows;
+  layout.scaled = layout.image_size > static_cast<int64_t>(kMaxPicturePixels);
+  if (!FitsBuffer(layout, capacity)) return std::nullopt;
+  return layout;
 }
 
-// Larger bitmaps are sampled down to 320 x 200, nearest pixel: only the 200 sampled rows are
-// read, each into a row buffer as long as a stored row (at most the padded 16-bit width), so
-// bitmaps wider than the classic 1702-byte buffer are read too.
-void ReadScaledRows(File& file, const BmpLayout& layout, Picture& picture) {
-  std::vector<uint8_t> row(static_cast<std::size_t>(layout.row_length), 0);
+// Pixel x of a stored row of 1, 4 or 8 bits per pixel; the leftmost pixel is in the high bits.
+uint8_t PackedPixel(std::span<const uint8_t> row, std::size_t x, int bits) {
+  switch (bits) {
+    case 1:
+      return static_cast<uint8_t>((row[x / 8] >> (7 - x % 8)) & 1);
+    case 4:
+      return static_cast<uint8_t>((x % 2 == 0) ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
+    default:
+      return row[x];
+  }
+}
+
+void UnpackRow(std::span<const uint8_t> row, int bits, std::span<uint8_t> out) {
+  if (bits == 8) {
+    std::copy_n(row.begin(), out.size(), out.begin());
+    return;
+  }
+  for (std::size_t x = 0; x < out.size(); ++x) out[x] = PackedPixel(row, x, bits);
+}
+
+// The picture row that stored row s becomes: the first stored row is the bottom one unless the
+// bitmap is top-down.
+std::size_t PictureRow(const BmpLayout& layout, int64_t stored_row) {
+  return static_cast<std::size_t>(layout.top_down ? stored_row : layout.rows - 1 - stored_row);
+}
+
+// The rows and columns a scaled read samples, nearest pixel, truncating. The row position is
+// accumulated by addition, not recomputed, so the rows sampled are those of the classic reader;
+// output k is the k-th row counted from the first stored one.
+struct ScaledSamples {
+  std::array<int64_t, kScaledHeight> stored_row{};
+  std::array<std::size_t, kScaledWidth> column{};
+};
+
+ScaledSamples SampleGrid(const BmpLayout& layout) {
+  ScaledSamples samples;
   const double x_step = static_cast<double>(layout.width) / kScaledWidth;
   const double y_step = static_cast<double>(layout.rows) / kScaledHeight;
   double source_row = 0.0;
   for (int k = 0; k < kScaledHeight; ++k) {
-    const int y = layout.top_down ? k : kScaledHeight - 1 - k;
-    file.Seek(layout.data_offset + static_cast<int64_t>(source_row) * layout.row_length);
-    ReadBlock(file, row);
-    uint8_t* out = picture.pixels.data() + std::size_t(y) * kScaledWidth;
-    for (int x = 0; x < kScaledWidth; ++x) out[x] = row[static_cast<std::size_t>(x * x_step)];
-    // Accumulated, not recomputed, so the rows sampled are those of the classic reader.
+    samples.stored_row[k] = static_cast<int64_t>(source_row);
     source_row += y_step;
-    if (file.Fault() != 0) break;
   }
+  for (int x = 0; x < kScaledWidth; ++x) samples.column[x] = static_cast<std::size_t>(x * x_step);
+  return samples;
+}
+
+// The output row of sample k: bottom-up bitmaps fill the picture from its last row.
+std::size_t ScaledOutputRow(const BmpLayout& layout, int k) {
+  return static_cast<std::size_t>(layout.top_down ? k : kScaledHeight - 1 - k);
+}
+
+// Bitmaps of at most 64000 pixels keep their size: each stored row is read straight into its
+// picture row.
+void ReadClassicDirectRows(ByteSource& source, const BmpLayout& layout, Picture& picture) {
+  const auto width = static_cast<std::size_t>(layout.width);
+  uint16_t budget = static_cast<uint16_t>(layout.image_size);
+  int64_t position = layout.data_offset;
+  int64_t r = layout.rows - 1;
+  source.Seek(position);
+  do {
+    const int64_t stored_row = layout.rows - 1 - r;
+    ReadBlock(source,
+              std::span(picture.pixels).subspan(PictureRow(layout, stored_row) * width, width));
+    position += layout.row_length;
+    if (layout.row_length != layout.width) source.Seek(position);
+    budget = static_cast<uint16_t>(budget - layout.row_length);
+    --r;
+  } while (r >= 0 && budget != 0 && source.Fault() == 0);
+  picture.width = static_cast<uint16_t>(layout.width);
+  picture.height = static_cast<uint16_t>(layout.rows);
+}
+
+// Larger bitmaps are sampled down to 320 x 200: only the 200 sampled rows are read, each into a
+// row buffer as long as a stored row (at most the padded 16-bit width), so bitmaps wider than
+// the classic 1702-byte buffer are read too. As in the classic reader, a row cut short by the end
+// of the file keeps the buffer's bytes of the row sampled before it.
+void ReadClassicScaledRows(ByteSource& source, const BmpLayout& layout, Picture& picture) {
+  std::vector<uint8_t> row(static_cast<std::size_t>(layout.row_length), 0);
+  const ScaledSamples samples = SampleGrid(layout);
+  for (int k = 0; k < kScaledHeight; ++k) {
+    source.Seek(layout.data_offset + samples.stored_row[k] * layout.row_length);
+    ReadBlock(source, row);
+    uint8_t* out = picture.pixels.data() + ScaledOutputRow(layout, k) * kScaledWidth;
+    for (int x = 0; x < kScaledWidth; ++x) out[x] = row[samples.column[x]];
+    if (source.Fault() != 0) break;
+  }
+  picture.width = kScaledWidth;
+  picture.height = kScaledHeight;
+}
+
+// The other forms start from a picture of colour 0, so that nothing of the buffer's previous
+// picture shows where the file gives no pixels (a short file, rows an RLE move skips).
+void ReadExtendedUncompressedRows(ByteSource& source, const BmpLayout& layout, int bits,
+                                  Picture& picture) {
+  const auto width = static_cast<std::size_t>(layout.width);
+  const auto row_length = static_cast<std::size_t>(layout.row_length);
+  source.Seek(layout.data_offset);
+  if (!layout.scaled) {
+    std::fill_n(picture.pixels.begin(), width * static_cast<std::size_t>(layout.rows), 0);
+    // The whole pixel data in one read: at most a few bytes a row more than the 64000 pixels.
+    std::vector<uint8_t> data(row_length * static_cast<std::size_t>(layout.rows), 0);
+    ReadBlock(source, data);
+    for (int64_t s = 0; s < layout.rows; ++s) {
+      UnpackRow(std::span(data).subspan(static_cast<std::size_t>(s) * row_length, row_length), bits,
+                std::span(picture.pixels).subspan(PictureRow(layout, s) * width, width));
+    }
+    picture.width = static_cast<uint16_t>(layout.width);
+    picture.height = static_cast<uint16_t>(layout.rows);
+    return;
+  }
+  std::vector<uint8_t> row(row_length, 0);
+  const ScaledSamples samples = SampleGrid(layout);
+  for (int k = 0; k < kScaledHeight; ++k) {
+    source.Seek(layout.data_offset + samples.stored_row[k] * layout.row_length);
+    const std::size_t got = ReadBlock(source, row);
+    std::fill(row.begin() + static_cast<std::ptrdiff_t>(got), row.end(), 0);
+    uint8_t* out = picture.pixels.data() + ScaledOutputRow(layout, k) * kScaledWidth;
+    for (int x = 0; x < kScaledWidth; ++x) out[x] = PackedPixel(row, samples.column[x], bits);
+  }
+  picture.width = kScaledWidth;
+  picture.height = kScaledHeight;
+}
+
+// Decoded rows straight into their picture rows.
+class DirectRowSink final : public BmpRowSink {
+ public:
+  DirectRowSink(const BmpLayout& layout, Picture& picture) : m_layout(layout), m_picture(picture) {}
+  void Row(std::size_t stored_row, std::span<const uint8_t> pixels) override {
+    std::copy(pixels.begin(), pixels.end(),
+              m_picture.pixels.begin() +
+                  static_cast<std::ptrdiff_t>(
+                      PictureRow(m_layout, static_cast<int64_t>(stored_row)) * pixels.size()));
+  }
+
+ private:
+  const BmpLayout& m_layout;
+  Picture& m_picture;
+};
+
+// Decoded rows sampled into the 320 x 200 picture as they pass; rows nobody samples cost nothing.
+class ScaledRowSink final : public BmpRowSink {
+ public:
+  ScaledRowSink(const BmpLayout& layout, Picture& picture)
+      : m_layout(layout), m_picture(picture), m_samples(SampleGrid(layout)) {}
+  void Row(std::size_t stored_row, std::span<const uint8_t> pixels) override {
+    const auto row = static_cast<int64_t>(stored_row);
+    // Samples of rows the data skipped stay 0.
+    while (m_next < kScaledHeight && m_samples.stored_row[m_next] < row) ++m_next;
+    for (; m_next < kScaledHeight && m_samples.stored_row[m_next] == row; ++m_next) {
+      uint8_t* out = m_picture.pixels.data() + ScaledOutputRow(m_layout, m_next) * kScaledWidth;
+      for (int x = 0; x < kScaledWidth; ++x) out[x] = pixels[m_samples.column[x]];
+    }
+  }
+
+ private:
+  const BmpLayout& m_layout;
+  Picture& m_picture;
+  ScaledSamples m_samples;
+  int m_next = 0;
+};
+
+void ReadRleRows(ByteSource& source, const BmpLayout& layout, int bits, Picture& picture) {
+  const auto width = static_cast<std::size_t>(layout.width);
+  const auto rows = static_cast<std::size_t>(layout.rows);
+  source.Seek(layout.data_offset);
+  if (!layout.scaled) {
+    std::fill_n(picture.pixels.begin(), width * rows, 0);
+    DirectRowSink sink(layout, picture);
+    DecodeBmpRle(source, bits, width, rows, sink);
+    picture.width = static_cast<uint16_t>(width);
+    picture.height = static_cast<uint16_t>(rows);
+    return;
+  }
+  std::fill_n(picture.pixels.begin(), std::size_t{kScaledWidth} * kScaledHeight, 0);
+  ScaledRowSink sink(layout, picture);
+  DecodeBmpRle(source, bits, width, rows, sink);
   picture.width = kScaledWidth;
   picture.height = kScaledHeight;
 }
@@ -145,8 +346,9 @@ ColourTable ColourTableFromPalette(const Palette& palette) {
   return table;
 }
 
-// Only the first `table_bytes` bytes of the table came from the file: a value whose byte is
-// missing keeps the caller's value exactly, even one above 63.
+// The classic form always takes 256 four-byte entries. Only the first `table_bytes` bytes of the
+// table came from the file: a value whose byte is missing keeps the caller's value exactly, even
+// one above 63.
 void PaletteFromColourTable(const ColourTable& table, std::size_t table_bytes, Palette& palette) {
   for (std::size_t i = 0; i < 256; ++i) {
     if (4 * i + 2 < table_bytes) palette[3 * i] = static_cast<uint8_t>(table[4 * i + 2] >> 2);
@@ -155,74 +357,106 @@ void PaletteFromColourTable(const ColourTable& table, std::size_t table_bytes, P
   }
 }
 
+// The other forms have a table of the colours they use: "colours used" entries, or one for every
+// index their bits can hold, of 3 bytes (OS/2) or 4. Entries past it are black, so that no colour
+// of the previous picture stays.
+Palette ExtendedPalette(ByteSource& source, ByteReader& fields, const BmpFormat& format,
+                        const BmpLayout& layout) {
+  const uint32_t indices = 1u << format.bits;
+  const uint32_t used = format.core ? 0 : fields.U32(46);
+  const uint32_t entries = used >= 1 && used <= indices ? used : indices;
+  const std::size_t entry_bytes = format.core ? 3 : 4;
+  std::vector<uint8_t> table(entries * entry_bytes, 0);
+  source.Seek(layout.table_offset);
+  ReadBlock(source, table);
+  Palette palette{};
+  for (std::size_t i = 0; i < entries; ++i) {
+    palette[3 * i] = static_cast<uint8_t>(table[entry_bytes * i + 2] >> 2);
+    palette[3 * i + 1] = static_cast<uint8_t>(table[entry_bytes * i + 1] >> 2);
+    palette[3 * i + 2] = static_cast<uint8_t>(table[entry_bytes * i] >> 2);
+  }
+  return palette;
+}
+
 }  // namespace
 
 void PictureFiles::LoadBmp(const std::string& name, Palette& palette, Picture& picture) {
   File file;
-  if (!OpenPictureFile(file, name, ".bmp", kNeedBmpFile)) return;
+  if (!OpenPictureFile(file, name, ".bmp", PictureFileCode::kNeedBmpFile)) return;
+  LoadBmp(file, palette, picture);
+  FinishReading(file);
+}
+
+void PictureFiles::LoadBmp(ByteSource& source, Palette& palette, Picture& picture) {
+  // The OS/2 header is shorter than the 54 bytes of the Windows one, so only what the header
+  // size asks for must be there.
   std::array<uint8_t, kBmpHeaderBytes> header{};
-  if (ReadBlock(file, header) < header.size()) {
-    const uint16_t fault = file.Close();
-    m_code = fault != 0 ? fault : kErrorReadFault;
-    return;
-  }
+  const std::size_t header_read = ReadBlock(source, header);
   ByteReader fields(header);
-  if (fields.U16(28) != 8) {
-    file.Close();
-    m_code = kNeedBmp8Bits;
+  const bool core = header_read >= kBmpPrefixBytes && fields.U32(14) == kCoreHeaderBytes;
+  if (source.Fault() != 0 || header_read < (core ? kCoreFileHeaderBytes : kBmpHeaderBytes)) {
+    m_code = source.Fault() != 0 ? FileCode<PictureFileCode>(source.Fault())
+                                 : PictureFileCode::kReadFault;
     return;
   }
-  if (fields.U32(30) != 0) {
-    file.Close();
-    m_code = kNeedBmpUncompressed;
+  BmpFormat format;
+  m_code = ReadFormat(fields, format);
+  if (m_code != PictureFileCode::kOk) return;
+  const int64_t file_size = source.Size();
+  if (file_size < 0) {
+    m_code = FileCode<PictureFileCode>(source.Fault());
     return;
   }
-  const int64_t file_size = file.Size();
   const std::optional<BmpLayout> layout =
-      file_size < 0 ? std::nullopt : PlanBmpRead(fields, file_size, picture.pixels.size());
+      format.Classic() ? PlanClassicRead(fields, format, file_size, picture.pixels.size())
+                       : PlanExtendedRead(fields, format, file_size, picture.pixels.size());
   if (!layout) {
-    const uint16_t fault = file.Close();
-    m_code = fault != 0 ? fault : kUnreadablePicture;
+    m_code = PictureFileCode::kUnreadablePicture;
+    return;
+  }
+
+  if (!format.Classic()) {
+    const Palette file_palette = ExtendedPalette(source, fields, format, *layout);
+    if (format.compression == kUncompressed) {
+      ReadExtendedUncompressedRows(source, *layout, format.bits, picture);
+    } else {
+      ReadRleRows(source, *layout, format.bits, picture);
+    }
+    palette = file_palette;
+    m_code = FileCode<PictureFileCode>(source.Fault());
     return;
   }
 
   // A short colour table leaves the entries it lacks as the caller's palette had them.
   ColourTable table{};
-  file.Seek(layout->table_offset);
-  const std::size_t table_bytes = ReadBlock(file, table);
-  if (file.Fault() != 0) {
-    m_code = file.Close();
+  source.Seek(layout->table_offset);
+  const std::size_t table_bytes = ReadBlock(source, table);
+  if (source.Fault() != 0) {
+    m_code = FileCode<PictureFileCode>(source.Fault());
     return;
   }
   if (layout->scaled) {
-    ReadScaledRows(file, *layout, picture);
+    ReadClassicScaledRows(source, *layout, picture);
   } else {
-    ReadDirectRows(file, *layout, picture);
+    ReadClassicDirectRows(source, *layout, picture);
   }
-  m_code = file.Close();
   PaletteFromColourTable(table, table_bytes, palette);
+  m_code = FileCode<PictureFileCode>(source.Fault());
 }
 
-void PictureFiles::SaveBmp(const std::string& name, const Palette& palette,
-                           const Picture& picture) {
+std::optional<std::vector<uint8_t>> BmpFileBytes(const Palette& palette, const Picture& picture) {
   const std::size_t width = picture.width;
   const std::size_t height = picture.height;
-  // Refused before the create, so an existing file of that name is kept.
-  if (width * height > picture.pixels.size()) {
-    m_code = kUnwritablePicture;
-    return;
-  }
-  File file;
-  m_code = file.Create(name);
-  if (m_code != kErrorNone) return;
+  if (width * height > picture.pixels.size()) return std::nullopt;
 
-  // Stored rows are padded with zeros to a multiple of 4 bytes.
+  // Stored rows are padded with zeros to a multiple of 4 bytes. The whole file is one buffer, so
+  // a picture wider than the classic 1702-byte row buffer is written whole too.
   const std::size_t row_length = (width + 3) / 4 * 4;
   const auto image_size = static_cast<uint32_t>(row_length * height);
-  std::array<uint8_t, kBmpHeaderBytes> header{};
-  ByteWriter fields(header);
-  header[0] = 'B';
-  header[1] = 'M';
+  std::vector<uint8_t> bytes(kBmpPixelDataOffset + std::size_t{image_size}, 0);
+  ByteWriter fields{std::span(bytes).first(kBmpHeaderBytes)};
+  bytes[0] = 'B';
+  bytes[1] = 'M';
   fields.U32(2, kBmpPixelDataOffset + image_size);
   fields.U32(10, kBmpPixelDataOffset);
   fields.U32(14, kBmpInfoHeaderBytes);
@@ -231,19 +465,20 @@ void PictureFiles::SaveBmp(const std::string& name, const Palette& palette,
   fields.U16(26, 1);
   fields.U16(28, 8);
   fields.U32(34, image_size);
-  WriteBlock(file, header);
-  WriteBlock(file, ColourTableFromPalette(palette));
-
-  // BMP rows are stored bottom-up. The row buffer grows with the picture, so a picture wider
-  // than the classic 1702-byte buffer is written whole.
-  std::vector<uint8_t> row_buffer(row_length, 0);
-  for (std::size_t r = height; r-- > 0;) {
+  const ColourTable table = ColourTableFromPalette(palette);
+  std::copy(table.begin(), table.end(), bytes.begin() + kBmpHeaderBytes);
+  // BMP rows are stored bottom-up.
+  for (std::size_t r = 0; r < height; ++r) {
     std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(r * width), width,
-                row_buffer.begin());
-    WriteBlock(file, row_buffer);
-    if (file.Fault() != 0) break;
+                bytes.begin() + static_cast<std::ptrdiff_t>(kBmpPixelDataOffset +
+                                                            (height - 1 - r) * row_length));
   }
-  m_code = file.Close();
+  return bytes;
+}
+
+void PictureFiles::SaveBmp(const std::string& name, const Palette& palette,
+                           const Picture& picture) {
+  Save(name, BmpFileBytes(palette, picture));
 }
 
 }  // namespace px

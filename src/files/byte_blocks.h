@@ -1,13 +1,13 @@
 #pragma once
 // Bounds-checked access to the blocks the file readers and writers move: little-endian fields of
-// a header held in memory, and whole-block transfers between a File and a buffer whose size
+// a header held in memory, and whole-block reads from a byte source into a buffer whose size
 // bounds the transfer.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-#include "files/file_services.h"
+#include "files/byte_source.h"
 
 namespace px {
 
@@ -62,18 +62,8 @@ class ByteWriter {
 };
 
 // One transfer of the whole destination; returns the bytes read (fewer at the end of the file).
-inline std::size_t ReadBlock(File& file, std::span<uint8_t> destination) {
-  return file.Read(destination.data(), destination.size());
-}
-
-inline void WriteBlock(File& file, std::span<const uint8_t> source) {
-  file.Write(source.data(), source.size());
-}
-
-// The first `count` bytes of `bytes`, never more than it holds.
-template <typename T>
-std::span<T> FrontOf(std::span<T> bytes, std::size_t count) {
-  return bytes.first(count < bytes.size() ? count : bytes.size());
+inline std::size_t ReadBlock(ByteSource& source, std::span<uint8_t> destination) {
+  return source.Read(destination.data(), destination.size());
 }
 
 }  // namespace px

@@ -51,14 +51,16 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   return false;
 }
 
+SearchPattern SplitSearchPattern(std::string_view pattern) {
+  const std::size_t slash = pattern.find_last_of('/');
+  if (slash == std::string_view::npos) return {std::string_view(), pattern};
+  return {pattern.substr(0, slash + 1), pattern.substr(slash + 1)};
+}
+
 std::vector<std::string> FindFiles(std::string_view pattern) {
   std::vector<std::string> names;
-  const std::size_t slash = pattern.find_last_of('/');
-  const std::string directory(slash == std::string_view::npos ? std::string_view()
-                                                              : pattern.substr(0, slash + 1));
-  const std::string_view mask =
-      slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
-  const std::string open_as = directory.empty() ? std::string(".") : directory;
+  const auto [directory, mask] = SplitSearchPattern(pattern);
+  const std::string open_as = directory.empty() ? std::string(".") : std::string(directory);
 
   DIR* dir = opendir(open_as.c_str());
   if (dir == nullptr) return names;

@@ -3,10 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "files/byte_source.h"
 
 namespace px {
 
@@ -25,8 +28,15 @@ inline constexpr uint16_t kErrorReadFault = 30;
 inline constexpr uint16_t kErrorHostBase = 1000;
 
 // The texts every file layer gives the numbers of failed opens; any other code reads "Error".
-// Each layer's table adds its own codes in front of these.
 std::string_view OpenErrorText(uint16_t code);
+
+// A file-services number as the result code of one file layer (PictureFileCode, PaletteFileCode,
+// FontCode): the number is kept, only its type says which layer's text table it belongs to.
+template <typename Code>
+requires std::is_enum_v<Code>
+constexpr Code FileCode(uint16_t file_error) {
+  return static_cast<Code>(file_error);
+}
 
 // Maps a host errno of open() or creat() onto the numbers above; other conditions keep a number
 // of their own outside the tables.
@@ -36,8 +46,9 @@ uint16_t ErrorNumberFromErrno(int err);
 // `lower_extension` (".vga") or its upper-case form (".VGA") anywhere. Mixed case (".Vga") fails.
 bool NameHasExtension(std::string_view name, std::string_view lower_extension);
 
-// A binary file, opened for reading or created (truncated). Move-only; closes itself.
-class File {
+// A binary file, opened for reading or created (truncated). Move-only; closes itself. Saves go
+// through SaveFileSafely, which uses Create only for targets that cannot be replaced.
+class File final : public ByteSource {
  public:
   File() = default;
   ~File();
@@ -51,15 +62,15 @@ class File {
   uint16_t Create(const std::string& name);
 
   // Returns the number of bytes read; fewer than n at the end of the file is not an error.
-  std::size_t Read(void* buffer, std::size_t n);
+  std::size_t Read(void* buffer, std::size_t n) override;
   // Writes all n bytes or records a fault.
   void Write(const void* buffer, std::size_t n);
   // Size in bytes, or -1 after recording a fault.
-  int64_t Size();
+  int64_t Size() override;
   // Moves to a byte position from the start; a failure is recorded as a fault.
-  void Seek(int64_t position);
+  void Seek(int64_t position) override;
   // The fault recorded since the open (0 while all went well).
-  uint16_t Fault() const { return m_fault; }
+  uint16_t Fault() const override { return m_fault; }
   // Closes and returns 0, or the fault (kErrorReadFault / kErrorWriteFault) of any failure since
   // the open, the close included.
   uint16_t Close();
@@ -78,31 +89,52 @@ class File {
 // 255 characters; reading past the last line gives empty lines.
 class TextFileReader {
  public:
+  // Reads the file `name`; returns 0 or the error number of the open.
   uint16_t Open(const std::string& name);
+  // Reads from `source` (from its current position) instead; the source must outlive the reading.
+  void Open(ByteSource& source);
   std::string ReadLine();
   bool AtEnd() const;
+  // Returns 0, or the fault of a failed read or close.
   uint16_t Close();
 
  private:
   // Reads the next chunk once the current one is used up, so that AtEnd is known at all times.
   void Refill();
+  void Reset();
 
   File m_file;
+  ByteSource* m_external = nullptr;
+  bool m_open = false;
   std::vector<char> m_buffer;
   std::size_t m_pos = 0;
   bool m_eof = false;
 };
 
-// A text file written by lines, each followed by CR LF.
+// A text file written by lines, each followed by CR LF. The lines are gathered in memory and
+// written at Close in one SaveFileSafely, so a failed write keeps the old file.
 class TextFileWriter {
  public:
+  // Returns 0, or the error number a save of `name` meets at its start; then nothing is written.
   uint16_t Create(const std::string& name);
   void WriteLine(std::string_view line);
+  // Writes the file; returns 0 or the error of the save.
   uint16_t Close();
 
  private:
-  File m_file;
+  std::string m_name;
+  std::string m_text;
+  uint16_t m_create_error = 0;
+  bool m_created = false;
 };
+
+// A search pattern split into its directory part (empty, or ending in "/") and the name mask after
+// the last "/".
+struct SearchPattern {
+  std::string_view directory;
+  std::string_view mask;
+};
+SearchPattern SplitSearchPattern(std::string_view pattern);
 
 // Directory search: `pattern` is a directory path (may be empty, relative or absolute, ending in
 // "/") followed by a name with the wildcards "*" and "?", matched case-insensitively as DOS did.

@@ -1,47 +1,71 @@
 #include "files/palette_files.h"
 
+#include <ostream>
 #include <utility>
 
 #include "files/byte_blocks.h"
 #include "files/file_services.h"
+#include "files/safe_save.h"
 
 namespace px {
 
-std::string_view PaletteFileErrorText(uint16_t code) {
-  switch (code) {
-    case kNeedPalFile:
-      return "Need .pal file";
-    case kNeedFntFile:
-      return "Need .fnt file";
-    default:
-      return OpenErrorText(code);
+namespace {
+
+struct CodeText {
+  PaletteFileCode code;
+  std::string_view text;
+};
+
+constexpr CodeText kPaletteFileTexts[] = {
+    {PaletteFileCode::kOk, "Ok"},
+    {PaletteFileCode::kFileNotFound, "File not found"},
+    {PaletteFileCode::kPathNotFound, "Path not found"},
+    {PaletteFileCode::kTooManyOpenFiles, "Files open too much"},
+    {PaletteFileCode::kAccessDenied, "Access denied"},
+    {PaletteFileCode::kInvalidAccess, "Incorrect access code to file"},
+    {PaletteFileCode::kNeedPalFile, "Need .pal file"},
+    {PaletteFileCode::kNeedFntFile, "Need .fnt file"},
+};
+
+}  // namespace
+
+std::string_view PaletteFileErrorText(PaletteFileCode code) {
+  for (const CodeText& entry : kPaletteFileTexts) {
+    if (entry.code == code) return entry.text;
   }
+  return "Error";
 }
 
-uint16_t PaletteFiles::TakePaletteFileError() {
-  return std::exchange(m_code, 0);
+std::ostream& operator<<(std::ostream& out, PaletteFileCode code) {
+  return out << static_cast<unsigned>(code);
+}
+
+PaletteFileCode PaletteFiles::TakePaletteFileError() {
+  return std::exchange(m_code, PaletteFileCode::kOk);
 }
 
 void PaletteFiles::LoadPal(const std::string& name, Palette& palette) {
   File file;
-  m_code = file.OpenRead(name);
-  if (m_code != kErrorNone) return;
+  m_code = FileCode<PaletteFileCode>(file.OpenRead(name));
+  if (m_code != PaletteFileCode::kOk) return;
   if (!NameHasExtension(name, ".pal")) {
     file.Close();
-    m_code = kNeedPalFile;
+    m_code = PaletteFileCode::kNeedPalFile;
     return;
   }
+  LoadPal(file, palette);
+  const uint16_t fault = file.Close();
+  if (m_code == PaletteFileCode::kOk) m_code = FileCode<PaletteFileCode>(fault);
+}
+
+void PaletteFiles::LoadPal(ByteSource& source, Palette& palette) {
   // A shorter file fills only the front of the palette.
-  ReadBlock(file, palette);
-  m_code = file.Close();
+  ReadBlock(source, palette);
+  m_code = FileCode<PaletteFileCode>(source.Fault());
 }
 
 void PaletteFiles::SavePal(const std::string& name, const Palette& palette) {
-  File file;
-  m_code = file.Create(name);
-  if (m_code != kErrorNone) return;
-  WriteBlock(file, palette);
-  m_code = file.Close();
+  m_code = FileCode<PaletteFileCode>(SaveFileSafely(name, palette));
 }
 
 }  // namespace px

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <span>
 #include <utility>
 
 #include "files/byte_blocks.h"
 #include "files/file_services.h"
+#include "files/safe_save.h"
 
 namespace px {
 
@@ -15,35 +17,56 @@ namespace {
 constexpr uint16_t kVgaWidth = 320;
 constexpr uint16_t kVgaHeight = 200;
 constexpr std::size_t kVgaPixelBytes = std::size_t{kVgaWidth} * kVgaHeight;
+constexpr std::size_t kPaletteBytes = 768;
+
+struct CodeText {
+  PictureFileCode code;
+  std::string_view text;
+};
+
+constexpr CodeText kPictureFileTexts[] = {
+    {PictureFileCode::kOk, "Ok"},
+    {PictureFileCode::kFileNotFound, "File not found"},
+    {PictureFileCode::kPathNotFound, "Path not found"},
+    {PictureFileCode::kTooManyOpenFiles, "Files open too much"},
+    {PictureFileCode::kAccessDenied, "Access denied"},
+    {PictureFileCode::kInvalidAccess, "Incorrect access code to file"},
+    {PictureFileCode::kNeedVgaFile, "Need .vga file"},
+    {PictureFileCode::kNeedBlkFile, "Need .blk file"},
+    {PictureFileCode::kNeedBmpFile, "Need .bmp file"},
+    {PictureFileCode::kNeedBmp8Bits, "Need .bmp file with 8 bits per color"},
+    {PictureFileCode::kNeedBmpUncompressed, "Need .bmp file with compression=0"},
+};
+
+// The picture's pixel count, or no value when it claims more than its buffer holds.
+std::optional<std::size_t> WritablePixels(const Picture& picture) {
+  const std::size_t count = std::size_t{picture.width} * picture.height;
+  if (count > picture.pixels.size()) return std::nullopt;
+  return count;
+}
 
 }  // namespace
 
-std::string_view PictureFileErrorText(uint16_t code) {
-  switch (code) {
-    case kNeedVgaFile:
-      return "Need .vga file";
-    case kNeedBlkFile:
-      return "Need .blk file";
-    case kNeedBmpFile:
-      return "Need .bmp file";
-    case kNeedBmp8Bits:
-      return "Need .bmp file with 8 bits per color";
-    case kNeedBmpUncompressed:
-      return "Need .bmp file with compression=0";
-    default:
-      return OpenErrorText(code);
+std::string_view PictureFileErrorText(PictureFileCode code) {
+  for (const CodeText& entry : kPictureFileTexts) {
+    if (entry.code == code) return entry.text;
   }
+  return "Error";
 }
 
-uint16_t PictureFiles::TakePictureFileError() {
-  return std::exchange(m_code, 0);
+std::ostream& operator<<(std::ostream& out, PictureFileCode code) {
+  return out << static_cast<unsigned>(code);
+}
+
+PictureFileCode PictureFiles::TakePictureFileError() {
+  return std::exchange(m_code, PictureFileCode::kOk);
 }
 
 // The readers share this start: open for reading, then the extension test on the whole name.
 bool PictureFiles::OpenPictureFile(File& file, const std::string& name, std::string_view extension,
-                                   uint16_t wrong_extension_code) {
-  m_code = file.OpenRead(name);
-  if (m_code != kErrorNone) return false;
+                                   PictureFileCode wrong_extension_code) {
+  m_code = FileCode<PictureFileCode>(file.OpenRead(name));
+  if (m_code != PictureFileCode::kOk) return false;
   if (!NameHasExtension(name, extension)) {
     file.Close();
     m_code = wrong_extension_code;
@@ -52,44 +75,68 @@ bool PictureFiles::OpenPictureFile(File& file, const std::string& name, std::str
   return true;
 }
 
+void PictureFiles::FinishReading(File& file) {
+  const uint16_t fault = file.Close();
+  if (m_code == PictureFileCode::kOk) m_code = FileCode<PictureFileCode>(fault);
+}
+
+void PictureFiles::Save(const std::string& name, const std::optional<std::vector<uint8_t>>& bytes) {
+  // Refused before the target is touched, so an existing file of that name is kept.
+  if (!bytes) {
+    m_code = PictureFileCode::kUnwritablePicture;
+    return;
+  }
+  m_code = FileCode<PictureFileCode>(SaveFileSafely(name, *bytes));
+}
+
 void PictureFiles::LoadVga(const std::string& name, Palette& palette, Picture& picture) {
   File file;
-  if (!OpenPictureFile(file, name, ".vga", kNeedVgaFile)) return;
+  if (!OpenPictureFile(file, name, ".vga", PictureFileCode::kNeedVgaFile)) return;
+  LoadVga(file, palette, picture);
+  FinishReading(file);
+}
+
+void PictureFiles::LoadVga(ByteSource& source, Palette& palette, Picture& picture) {
   if (picture.pixels.size() < kVgaPixelBytes) {
-    file.Close();
-    m_code = kUnreadablePicture;
+    m_code = PictureFileCode::kUnreadablePicture;
     return;
   }
   // A short file is read as far as it goes; what it lacks keeps its previous content.
-  ReadBlock(file, palette);
-  ReadBlock(file, std::span(picture.pixels).first(kVgaPixelBytes));
-  m_code = file.Close();
+  ReadBlock(source, palette);
+  ReadBlock(source, std::span(picture.pixels).first(kVgaPixelBytes));
   picture.width = kVgaWidth;
   picture.height = kVgaHeight;
+  m_code = FileCode<PictureFileCode>(source.Fault());
+}
+
+std::optional<std::vector<uint8_t>> VgaFileBytes(const Palette& palette, const Picture& picture) {
+  const std::optional<std::size_t> count = WritablePixels(picture);
+  if (!count) return std::nullopt;
+  // The file always holds a whole screen: the picture's own pixels, then zeros, never what the
+  // buffer holds past the picture (a previous, larger picture's pixels).
+  std::vector<uint8_t> bytes(kPaletteBytes + kVgaPixelBytes, 0);
+  std::copy(palette.begin(), palette.end(), bytes.begin());
+  std::copy_n(picture.pixels.begin(), std::min(*count, kVgaPixelBytes),
+              bytes.begin() + kPaletteBytes);
+  return bytes;
 }
 
 void PictureFiles::SaveVga(const std::string& name, const Palette& palette,
                            const Picture& picture) {
-  File file;
-  m_code = file.Create(name);
-  if (m_code != kErrorNone) return;
-  WriteBlock(file, palette);
-  // The file always holds a whole screen; a buffer smaller than one is completed with zeros.
-  const auto pixels = FrontOf(std::span(picture.pixels), kVgaPixelBytes);
-  WriteBlock(file, pixels);
-  if (pixels.size() < kVgaPixelBytes) {
-    const std::vector<uint8_t> zeros(kVgaPixelBytes - pixels.size(), 0);
-    WriteBlock(file, zeros);
-  }
-  m_code = file.Close();
+  Save(name, VgaFileBytes(palette, picture));
 }
 
 void PictureFiles::LoadBlk(const std::string& name, Palette& palette, Picture& picture) {
   File file;
-  if (!OpenPictureFile(file, name, ".blk", kNeedBlkFile)) return;
-  const int64_t size = file.Size();
+  if (!OpenPictureFile(file, name, ".blk", PictureFileCode::kNeedBlkFile)) return;
+  LoadBlk(file, palette, picture);
+  FinishReading(file);
+}
+
+void PictureFiles::LoadBlk(ByteSource& source, Palette& palette, Picture& picture) {
+  const int64_t size = source.Size();
   if (size < 0) {
-    m_code = file.Close();
+    m_code = FileCode<PictureFileCode>(source.Fault());
     return;
   }
   // The record (header and pixels) is everything after the palette. Its size is checked against
@@ -98,30 +145,31 @@ void PictureFiles::LoadBlk(const std::string& name, Palette& palette, Picture& p
   const int64_t record_bytes = size > 768 ? size - 768 : 0;
   if (record_bytes > 0xFFFF ||
       static_cast<uint64_t>(record_bytes) > kPictureHeaderBytes + capacity) {
-    file.Close();
-    m_code = kUnreadablePicture;
+    m_code = PictureFileCode::kUnreadablePicture;
     return;
   }
 
   Palette file_palette = palette;
-  ReadBlock(file, file_palette);
+  ReadBlock(source, file_palette);
   // A record shorter than the header replaces only the header bytes it holds.
   std::array<uint8_t, kPictureHeaderBytes> header{};
   ByteWriter(header).U16(0, picture.width);
   ByteWriter(header).U16(2, picture.height);
   const auto header_bytes =
       static_cast<std::size_t>(std::min<int64_t>(record_bytes, kPictureHeaderBytes));
-  ReadBlock(file, std::span(header).first(header_bytes));
+  ReadBlock(source, std::span(header).first(header_bytes));
   ByteReader fields(header);
   const uint16_t width = fields.U16(0);
   const uint16_t height = fields.U16(2);
   // A header that claims more pixels than the buffer holds would make every later use of the
   // picture run past it.
   const std::size_t pixel_count = std::size_t{width} * height;
-  if (file.Fault() != 0 ||
-      (header_bytes > 0 && (pixel_count > capacity || pixel_count > kMaxPicturePixels))) {
-    const uint16_t fault = file.Close();
-    m_code = fault != 0 ? fault : kUnreadablePicture;
+  if (source.Fault() != 0) {
+    m_code = FileCode<PictureFileCode>(source.Fault());
+    return;
+  }
+  if (header_bytes > 0 && (pixel_count > capacity || pixel_count > kMaxPicturePixels)) {
+    m_code = PictureFileCode::kUnreadablePicture;
     return;
   }
 
@@ -130,29 +178,27 @@ void PictureFiles::LoadBlk(const std::string& name, Palette& palette, Picture& p
     picture.width = width;
     picture.height = height;
     const std::size_t pixel_bytes = static_cast<std::size_t>(record_bytes) - header_bytes;
-    ReadBlock(file, std::span(picture.pixels).first(pixel_bytes));
+    ReadBlock(source, std::span(picture.pixels).first(pixel_bytes));
   }
-  m_code = file.Close();
+  m_code = FileCode<PictureFileCode>(source.Fault());
+}
+
+std::optional<std::vector<uint8_t>> BlkFileBytes(const Palette& palette, const Picture& picture) {
+  const std::optional<std::size_t> count = WritablePixels(picture);
+  if (!count) return std::nullopt;
+  std::vector<uint8_t> bytes(kPaletteBytes + kPictureHeaderBytes + *count);
+  std::copy(palette.begin(), palette.end(), bytes.begin());
+  ByteWriter header{std::span(bytes).subspan(kPaletteBytes, kPictureHeaderBytes)};
+  header.U16(0, picture.width);
+  header.U16(2, picture.height);
+  std::copy_n(picture.pixels.begin(), *count,
+              bytes.begin() + static_cast<std::ptrdiff_t>(kPaletteBytes + kPictureHeaderBytes));
+  return bytes;
 }
 
 void PictureFiles::SaveBlk(const std::string& name, const Palette& palette,
                            const Picture& picture) {
-  const std::size_t pixel_count = std::size_t{picture.width} * picture.height;
-  // Refused before the create, so an existing file of that name is kept.
-  if (pixel_count > picture.pixels.size()) {
-    m_code = kUnwritablePicture;
-    return;
-  }
-  File file;
-  m_code = file.Create(name);
-  if (m_code != kErrorNone) return;
-  WriteBlock(file, palette);
-  std::array<uint8_t, kPictureHeaderBytes> header{};
-  ByteWriter(header).U16(0, picture.width);
-  ByteWriter(header).U16(2, picture.height);
-  WriteBlock(file, header);
-  WriteBlock(file, std::span(picture.pixels).first(pixel_count));
-  m_code = file.Close();
+  Save(name, BlkFileBytes(palette, picture));
 }
 
 }  // namespace px

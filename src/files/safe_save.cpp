@@ -1,44 +1,89 @@
-#include "files/safe_save.h"
+// Saving a file whole: a new file beside the target, renamed over it once every byte is written.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
+#include <cstdio>
+#include <random>
 #include <string>
 
 #include "files/file_services.h"
+#include "files/safe_save.h"
 
 namespace px {
 
 namespace {
 
-std::string DirectoryOf(const std::string& path) {
+// Linux follows at most 40 links in one path.
+constexpr int kMaxLinks = 40;
+// Room for the hidden prefix and the random suffix within the 255 bytes a name may have.
+constexpr std::size_t kMaxTempBaseChars = 200;
+constexpr int kTempAttempts = 100;
+
+// The directory part of a path with its trailing "/", or "" for a bare name.
+std::string DirectoryPart(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return "";
-  return path.substr(0, slash + 1);
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// The file a chain of symbolic links ends at (the name itself when it is no link), so that a save
-// replaces the file the user meant and the link stays. Empty when the chain does not end.
-std::string FollowLinks(std::string path) {
-  for (int depth = 0; depth < 40; ++depth) {
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::string target(PATH_MAX, '\0');
-    const ssize_t n = readlink(path.c_str(), target.data(), target.size());
-    if (n < 0) return path;
-    target.resize(static_cast<std::size_t>(n));
-    path = target.starts_with('/') ? target : DirectoryOf(path) + target;
+std::string BasePart(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a save really writes: the name with every symbolic link of its last component
+// followed, as opening it would.
+struct SaveTarget {
+  std::string path;
+  bool exists = false;
+  struct stat st {};
+  int err = 0;  // errno of a path that cannot be resolved
+};
+
+SaveTarget ResolveTarget(const std::string& name) {
+  SaveTarget target;
+  target.path = name;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    if (lstat(target.path.c_str(), &target.st) != 0) {
+      // A missing file is created; a missing directory shows when the new file is made.
+      if (errno != ENOENT) target.err = errno;
+      return target;
+    }
+    if (!S_ISLNK(target.st.st_mode)) {
+      target.exists = true;
+      return target;
+    }
+    std::string link(static_cast<std::size_t>(target.st.st_size > 0 ? target.st.st_size : 255) + 1,
+                     '\0');
+    const ssize_t length = readlink(target.path.c_str(), link.data(), link.size());
+    if (length < 0) {
+      target.err = errno;
+      return target;
+    }
+    link.resize(static_cast<std::size_t>(length));
+    target.path = !link.empty() && link.front() == '/' ? link : DirectoryPart(target.path) + link;
   }
-  return {};
+  target.err = ELOOP;
+  return target;
 }
 
-// The error number of a failed create: DOS told a missing directory (3) from other refusals.
-uint16_t CreateError(int err) {
-  if (err == ENOENT || err == ENOTDIR) return kErrorPathNotFound;
-  return ErrorNumberFromErrno(err);
+// What a save of `target` meets before anything is written.
+uint16_t TargetError(const std::string& name, const SaveTarget& target) {
+  if (name.empty()) return kErrorFileNotFound;
+  // A name ending in "/" names a directory, which never takes a file's content.
+  if (name.back() == '/') return kErrorAccessDenied;
+  if (target.err != 0) return ErrorNumberFromErrno(target.err);
+  if (target.exists) {
+    if (S_ISDIR(target.st.st_mode)) return kErrorAccessDenied;
+    // An existing file that may not be written is refused, never replaced behind its back.
+    if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+      return ErrorNumberFromErrno(errno);
+    }
+    return kErrorNone;
+  }
+  return kErrorNone;
 }
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
@@ -46,72 +91,102 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   while (done < bytes.size()) {
     const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (put < 0 && errno == EINTR) continue;
+    // A write that stores nothing means a full disk.
     if (put <= 0) return false;
     done += static_cast<std::size_t>(put);
   }
   return true;
 }
 
-// Creates a fresh temporary file beside the target; the kernel applies the umask to its mode.
-int CreateTemporary(const std::string& directory, const std::string& base, std::string& temp_name,
-                    int& err) {
-  for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    temp_name = directory + "." + base + "." + std::to_string(getpid()) + "." +
-                std::to_string(attempt) + ".tmp";
+// The old way, for targets that cannot be replaced: truncate and write.
+uint16_t WriteInPlace(const std::string& path, std::span<const uint8_t> bytes) {
+  File file;
+  const uint16_t code = file.Create(path);
+  if (code != kErrorNone) return code;
+  file.Write(bytes.data(), bytes.size());
+  return file.Close();
+}
+
+// Creates a new hidden file in `directory` (empty for the current one); returns its descriptor
+// and sets `temp_path`, or returns -1 with errno set.
+int CreateTemporary(const std::string& directory, const std::string& base, std::string& temp_path) {
+  std::random_device random;
+  const std::string stem = directory + "." + base.substr(0, kMaxTempBaseChars) + ".";
+  for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    temp_path = stem + suffix + ".tmp";
+    // Mode 0666 as any new file gets, less the umask; an existing target's bits are copied after.
     const int fd =
-        ::open(temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd >= 0) return fd;
-    if (errno != EEXIST) {
-      err = errno;
-      return -1;
-    }
+        ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
   }
-  err = EEXIST;
+  errno = EEXIST;
   return -1;
+}
+
+bool MayWriteInPlace(const SaveTarget& target, int err) {
+  return target.exists && (err == EACCES || err == EPERM);
 }
 
 }  // namespace
 
+uint16_t SaveTargetError(const std::string& name) {
+  const SaveTarget target = ResolveTarget(name);
+  const uint16_t code = TargetError(name, target);
+  if (code != kErrorNone || target.exists) return code;
+  // A new file needs a directory that exists and takes new files.
+  const std::string directory = DirectoryPart(target.path);
+  const std::string open_as = directory.empty() ? std::string(".") : directory;
+  struct stat st {};
+  if (stat(open_as.c_str(), &st) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? kErrorPathNotFound : ErrorNumberFromErrno(errno);
+  }
+  if (!S_ISDIR(st.st_mode)) return kErrorPathNotFound;
+  if (faccessat(AT_FDCWD, open_as.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    return ErrorNumberFromErrno(errno);
+  }
+  return kErrorNone;
+}
+
 uint16_t SaveFileSafely(const std::string& name, std::span<const uint8_t> bytes) {
-  if (name.empty()) return kErrorFileNotFound;
-  const std::string target = FollowLinks(name);
-  if (target.empty()) return ErrorNumberFromErrno(ELOOP);
-  const std::string directory = DirectoryOf(target);
-  const std::string base = target.substr(directory.size());
-  if (base.empty()) return kErrorAccessDenied;
+  const SaveTarget target = ResolveTarget(name);
+  const uint16_t code = TargetError(name, target);
+  if (code != kErrorNone) return code;
+  if (target.exists && !S_ISREG(target.st.st_mode)) return WriteInPlace(target.path, bytes);
 
-  struct stat old {};
-  const bool exists = stat(target.c_str(), &old) == 0;
-  if (exists) {
-    // Renaming over the old file would need no right to write it; refuse as creating it would.
-    if (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0) return kErrorAccessDenied;
-  } else if (errno == ENOTDIR) {
-    return kErrorPathNotFound;
+  std::string temp_path;
+  const int fd = CreateTemporary(DirectoryPart(target.path), BasePart(target.path), temp_path);
+  if (fd < 0) {
+    const int err = errno;
+    // A writable file in a directory that takes no new files is still written, as it always was.
+    if (MayWriteInPlace(target, err)) return WriteInPlace(target.path, bytes);
+    if (err == ENOENT || err == ENOTDIR) return kErrorPathNotFound;
+    return ErrorNumberFromErrno(err);
   }
-
-  std::string temp_name;
-  int err = 0;
-  const int fd = CreateTemporary(directory, base, temp_name, err);
-  if (fd < 0) return CreateError(err);
-
-  bool ok = WriteAll(fd, bytes);
-  if (ok && exists) {
-    // The new file takes the old one's permissions and, where allowed, its owner.
-    if (fchmod(fd, old.st_mode & 07777) != 0) ok = false;
-    // Another owner's group may not be ours to give; the file is then simply ours.
-    const int chown_result = fchown(fd, old.st_uid, old.st_gid);
-    (void)chown_result;
+  if (target.exists) {
+    // The new file takes the old one's owner where that is allowed (an ordinary user saves only
+    // files it owns anyway), then its permission bits.
+    [[maybe_unused]] const int owned = fchown(fd, target.st.st_uid, target.st.st_gid);
   }
-  if (ok && fsync(fd) != 0 && errno != EINVAL) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temp_name.c_str());
+  bool written = WriteAll(fd, bytes);
+  if (written && target.exists) {
+    written = fchmod(fd, target.st.st_mode & 07777) == 0;
+    // Replacing a file: its new content reaches the disk before the rename does. A new file has
+    // no old content to lose, and batch conversions of many new files stay as fast as a copy.
+    if (written && fsync(fd) != 0 && errno != EINVAL) written = false;
+  }
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    ::unlink(temp_path.c_str());
     return kErrorWriteFault;
   }
-  if (::rename(temp_name.c_str(), target.c_str()) != 0) {
-    const int rename_err = errno;
-    ::unlink(temp_name.c_str());
-    return ErrorNumberFromErrno(rename_err);
+  if (::rename(temp_path.c_str(), target.path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp_path.c_str());
+    // A sticky directory may refuse to replace a file it still lets us write.
+    if (MayWriteInPlace(target, err)) return WriteInPlace(target.path, bytes);
+    return ErrorNumberFromErrno(err);
   }
   return kErrorNone;
 }

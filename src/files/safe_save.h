@@ -1,7 +1,8 @@
 #pragma once
 // Replacing a file without ever leaving it half written: the new bytes go to a temporary file in
 // the target's directory, every write and the close are checked, and only then is the temporary
-// file renamed over the target. A failed save leaves the old file exactly as it was.
+// file renamed over the target. A failed save leaves the old file exactly as it was. Every save
+// of the programs (pictures, palettes, fonts, blocks, kelvo.ini) goes through SaveFileSafely.
 
 #include <cstdint>
 #include <span>
@@ -9,13 +10,23 @@
 
 namespace px {
 
-// Saves `bytes` as `name`. Returns 0, or the DOS-style error number of the failure:
-// - an existing target that may not be written, or one that is not a regular file (a directory),
-//   is refused with 5 (kErrorAccessDenied), as creating it over the old file would have been;
-// - a missing directory gives 3, a directory that may not be written 5;
-// - a failed write, flush or close gives kErrorWriteFault.
-// A symbolic link is followed: the file it points to is replaced and the link stays. A new file
-// gets the permissions the process's umask allows; a replaced one keeps its permissions.
+// Saves `bytes` as the whole new content of `name`. Returns 0, or the DOS-style error number:
+// - a symbolic link is followed: the file it points to is replaced (or created) and the link
+//   stays; a loop of links is an error;
+// - an existing target that may not be written is refused with 5 (kErrorAccessDenied), never
+//   replaced behind its back; a directory, or a name ending in "/", is refused with 5 too;
+// - a missing directory gives 3, a directory that takes no new files 5;
+// - a failed write, flush or close gives kErrorWriteFault, a failed rename its own number; the
+//   temporary file is removed and the old file is untouched.
+// A new file gets the permissions the umask allows; a replaced one keeps its permission bits
+// and, where allowed, its owner, and is flushed to the disk before the rename, so that a crash
+// leaves the old file or the new one. Two kinds of target cannot be replaced by a new file and
+// are written in place, as a plain create-and-write does: one that is not a regular file (a
+// device such as /dev/null, a pipe), and a writable file in a directory that takes no new files.
 uint16_t SaveFileSafely(const std::string& name, std::span<const uint8_t> bytes);
+
+// The error number SaveFileSafely meets before it writes anything, found without writing: 0 when
+// a save of `name` can begin.
+uint16_t SaveTargetError(const std::string& name);
 
 }  // namespace px

@@ -1,6 +1,8 @@
 #include <string>
+#include <utility>
 
 #include "files/file_services.h"
+#include "files/safe_save.h"
 
 namespace px {
 
@@ -12,23 +14,38 @@ constexpr std::size_t kMaxLineChars = 255;
 
 }  // namespace
 
-uint16_t TextFileReader::Open(const std::string& name) {
+void TextFileReader::Reset() {
+  m_file.Close();
+  m_external = nullptr;
+  m_open = false;
   m_buffer.clear();
   m_pos = 0;
-  m_eof = false;
+  m_eof = true;
+}
+
+uint16_t TextFileReader::Open(const std::string& name) {
+  Reset();
   const uint16_t code = m_file.OpenRead(name);
-  if (code != kErrorNone) {
-    m_eof = true;
-    return code;
-  }
+  if (code != kErrorNone) return code;
+  m_open = true;
+  m_eof = false;
   Refill();
   return kErrorNone;
 }
 
+void TextFileReader::Open(ByteSource& source) {
+  Reset();
+  m_external = &source;
+  m_open = true;
+  m_eof = false;
+  Refill();
+}
+
 void TextFileReader::Refill() {
   if (m_pos < m_buffer.size() || m_eof) return;
+  ByteSource& source = m_external != nullptr ? *m_external : m_file;
   m_buffer.resize(kTextChunkBytes);
-  m_buffer.resize(m_file.IsOpen() ? m_file.Read(m_buffer.data(), m_buffer.size()) : 0);
+  m_buffer.resize(m_open ? source.Read(m_buffer.data(), m_buffer.size()) : 0);
   m_pos = 0;
   if (m_buffer.empty()) m_eof = true;
 }
@@ -56,24 +73,33 @@ bool TextFileReader::AtEnd() const {
 }
 
 uint16_t TextFileReader::Close() {
-  m_buffer.clear();
-  m_pos = 0;
-  m_eof = true;
-  return m_file.Close();
+  const uint16_t fault = m_external != nullptr ? m_external->Fault() : kErrorNone;
+  const uint16_t closed = m_file.Close();
+  Reset();
+  return fault != kErrorNone ? fault : closed;
 }
 
 uint16_t TextFileWriter::Create(const std::string& name) {
-  return m_file.Create(name);
+  m_name = name;
+  m_text.clear();
+  m_created = true;
+  m_create_error = SaveTargetError(name);
+  return m_create_error;
 }
 
 void TextFileWriter::WriteLine(std::string_view line) {
-  std::string out(line);
-  out += "\r\n";
-  m_file.Write(out.data(), out.size());
+  m_text.append(line);
+  m_text += "\r\n";
 }
 
 uint16_t TextFileWriter::Close() {
-  return m_file.Close();
+  if (!m_created) return kErrorNone;
+  m_created = false;
+  std::string text = std::move(m_text);
+  m_text.clear();
+  if (m_create_error != kErrorNone) return m_create_error;
+  return SaveFileSafely(m_name,
+                        std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace px

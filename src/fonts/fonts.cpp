@@ -1,73 +1,109 @@
 #include "fonts/fonts.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "files/file_services.h"
 
 namespace px {
 
-std::string_view FontErrorText(uint16_t code) {
-  switch (code) {
-    case kErrorFileNotFound:
-      return "Font not found";
-    case kFontTableFull:
-      return "Font table is full";
-    default:
-      return OpenErrorText(code);
+namespace {
+
+struct CodeText {
+  FontCode code;
+  std::string_view text;
+};
+
+constexpr CodeText kFontTexts[] = {
+    {FontCode::kOk, "Ok"},
+    {FontCode::kFontNotFound, "Font not found"},
+    {FontCode::kPathNotFound, "Path not found"},
+    {FontCode::kTooManyOpenFiles, "Files open too much"},
+    {FontCode::kAccessDenied, "Access denied"},
+    {FontCode::kInvalidAccess, "Incorrect access code to file"},
+    {FontCode::kFontTableFull, "Font table is full"},
+};
+
+}  // namespace
+
+std::string_view FontErrorText(FontCode code) {
+  for (const CodeText& entry : kFontTexts) {
+    if (entry.code == code) return entry.text;
   }
+  return "Error";
+}
+
+std::ostream& operator<<(std::ostream& out, FontCode code) {
+  return out << static_cast<unsigned>(code);
 }
 
 void Fonts::FontInit() {
   m_slots = {};
   m_count = 0;
-  m_code = kErrorNone;
+  m_code = FontCode::kOk;
 }
 
 uint8_t Fonts::LoadFont(const std::string& name, std::span<uint8_t> buffer) {
   // The full-table test comes first, so even a reload into a buffer that has a slot fails then.
   if (m_count == kFontSlots) {
-    m_code = kFontTableFull;
+    m_code = FontCode::kFontTableFull;
     return 0;
   }
   File file;
-  m_code = file.OpenRead(name);
-  if (m_code != kErrorNone) return 0;
+  m_code = FileCode<FontCode>(file.OpenRead(name));
+  if (m_code != FontCode::kOk) return 0;
+  PendingFont pending;
+  ReadFont(file, buffer, pending);
+  m_code = FileCode<FontCode>(file.Close());
+  if (m_code != FontCode::kOk) return 0;
+  return Register(pending, buffer);
+}
 
+uint8_t Fonts::LoadFont(ByteSource& source, std::span<uint8_t> buffer) {
+  if (m_count == kFontSlots) {
+    m_code = FontCode::kFontTableFull;
+    return 0;
+  }
+  PendingFont pending;
+  ReadFont(source, buffer, pending);
+  m_code = FileCode<FontCode>(source.Fault());
+  if (m_code != FontCode::kOk) return 0;
+  return Register(pending, buffer);
+}
+
+void Fonts::ReadFont(ByteSource& source, std::span<uint8_t> buffer, PendingFont& pending) const {
   // The slot of this buffer if it already holds a font (the highest-numbered one), else a new
   // one. Unused slots have no buffer, so only the used ones are compared.
-  int slot = -1;
   for (int i = m_count - 1; i >= 0 && buffer.data() != nullptr; --i) {
     if (m_slots[i].data.data() == buffer.data()) {
-      slot = i;
+      pending.slot = i;
       break;
     }
   }
 
   // A header cut short keeps the slot's previous values for the bytes that are missing, just as
   // a short glyph area keeps the buffer's old contents.
-  uint8_t width = slot >= 0 ? m_slots[slot].width : 0;
-  uint8_t height = slot >= 0 ? m_slots[slot].height : 0;
+  pending.width = pending.slot >= 0 ? m_slots[pending.slot].width : 0;
+  pending.height = pending.slot >= 0 ? m_slots[pending.slot].height : 0;
   std::array<uint8_t, kFontHeaderBytes> header{};
-  const std::size_t header_read = file.Read(header.data(), header.size());
-  if (header_read >= 1) width = header[0];
-  if (header_read >= 2) height = header[1];
+  const std::size_t header_read = source.Read(header.data(), header.size());
+  if (header_read >= 1) pending.width = header[0];
+  if (header_read >= 2) pending.height = header[1];
 
   // The glyph data is read into a staging area first, so that a read fault leaves the caller's
   // buffer as it was. Never more than the buffer holds is taken, whatever the header's form asks.
-  std::array<uint8_t, kLargeFontDataBytes> staging;
-  std::size_t data_read = 0;
+  pending.data_read = 0;
   if (header_read == header.size()) {
-    data_read = file.Read(staging.data(), std::min(FontGlyphBytes(width, height), buffer.size()));
+    pending.data_read =
+        source.Read(pending.staging.data(),
+                    std::min(FontGlyphBytes(pending.width, pending.height), buffer.size()));
   }
-  const uint16_t fault = file.Close();
-  if (fault != kErrorNone) {
-    m_code = fault;
-    return 0;
-  }
+}
 
-  std::copy_n(staging.begin(), data_read, buffer.begin());
-  if (slot < 0) slot = m_count++;
-  m_slots[slot] = Slot{width, height, buffer};
+uint8_t Fonts::Register(const PendingFont& pending, std::span<uint8_t> buffer) {
+  std::copy_n(pending.staging.begin(), pending.data_read, buffer.begin());
+  const int slot = pending.slot >= 0 ? pending.slot : m_count++;
+  m_slots[slot] = Slot{pending.width, pending.height, buffer};
   return static_cast<uint8_t>(slot + 1);
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "converter/viewcon_fixtures.h"
 #include "converter/viewcon_texts.h"
 #include "host/headless_host.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace px {
@@ -220,8 +220,8 @@ TEST_F(ViewconTest, ViewWithoutADisplayNamesTheCauseAndGoesOnWithTheNextFile) {
 }
 
 TEST_F(ViewconTest, ViewReportsALoadFailureWithTheCodesText) {
-  Bytes four_bit = BmpBytes(8, 2, TestPalette(), TestPixels(8, 2), 4);
-  WriteBytes(dir.File("four.bmp"), four_bit);
+  Bytes true_colour = BmpBytes(8, 2, TestPalette(), TestPixels(8, 2), 24);
+  WriteBytes(dir.File("rgb.bmp"), true_colour);
   WriteBytes(dir.File("wrong.Vga.bmp"), BmpBytes(8, 2, TestPalette(), TestPixels(8, 2)));
 
   struct FailureCase {
@@ -231,7 +231,7 @@ TEST_F(ViewconTest, ViewReportsALoadFailureWithTheCodesText) {
   const FailureCase cases[] = {
       {dir.File("missing.vga"), LoadFailure("File not found")},
       {dir.File("nodir/missing.vga"), LoadFailure("Path not found")},
-      {dir.File("four.bmp"), LoadFailure("Need .bmp file with 8 bits per color")},
+      {dir.File("rgb.bmp"), LoadFailure("Need .bmp file with 8 bits per color")},
       // Input kind 0: the banner and the usage text only.
       {dir.File("GIRL.BMP"), Join({Banner(), Usage()})},
   };
@@ -258,13 +258,13 @@ TEST_F(ViewconTest, ConvertWritesTheNamedFormatBesideTheInput) {
 }
 
 TEST_F(ViewconTest, ConvertOfAPictureThatFailedToLoadWritesNothing) {
-  WriteBytes(dir.File("four.bmp"), BmpBytes(8, 2, TestPalette(), TestPixels(8, 2), 4));
+  WriteBytes(dir.File("rgb.bmp"), BmpBytes(8, 2, TestPalette(), TestPixels(8, 2), 24));
   EXPECT_EQ(Run({dir.File("missing.bmp"), "-v", "-x10", "-y10"}), 1);
-  EXPECT_EQ(Run({dir.File("four.bmp"), "-v"}), 1);
+  EXPECT_EQ(Run({dir.File("rgb.bmp"), "-v"}), 1);
   EXPECT_EQ(host.ConsoleLines(), Join({LoadFailure("File not found"),
                                        LoadFailure("Need .bmp file with 8 bits per color")}));
   EXPECT_FALSE(Exists("missing.vga"));
-  EXPECT_FALSE(Exists("four.vga"));
+  EXPECT_FALSE(Exists("rgb.vga"));
 }
 
 TEST_F(ViewconTest, ConvertReportsAFailedSaveWithTheCodesText) {
@@ -433,7 +433,7 @@ TEST_F(ViewconTest, AbsolutePatternIsSearchedWhereItPointsWhateverTheProgramDire
 }
 
 TEST_F(ViewconTest, ConvertOfAPatternReportsAFileThatFailedToLoadAndGoesOn) {
-  WriteBytes(dir.File("bad.bmp"), BmpBytes(8, 2, TestPalette(), TestPixels(8, 2), 4));
+  WriteBytes(dir.File("bad.bmp"), BmpBytes(8, 2, TestPalette(), TestPixels(8, 2), 24));
   WriteBytes(dir.File("good.bmp"), BmpBytes(8, 2, TestPalette(1), TestPixels(8, 2, 1)));
   // One file failed, so the run did, though the other was converted.
   EXPECT_EQ(Run({"*.bmp", "-b", "-x4"}), 1);

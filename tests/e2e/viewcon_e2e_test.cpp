@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/viewcon_fixtures.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 extern char** environ;

@@ -36,8 +36,8 @@ TEST(ErrorNumberFromErrno, OtherConditionsStayOutsideEveryTable) {
   // their texts.
   for (int err : {EIO, ENOMEM, ESRCH, EINTR, ENAMETOOLONG, ELOOP, EBADE, ENOSPC}) {
     const uint16_t code = ErrorNumberFromErrno(err);
-    EXPECT_EQ(PictureFileErrorText(code), "Error") << err;
-    EXPECT_EQ(PaletteFileErrorText(code), "Error") << err;
+    EXPECT_EQ(PictureFileErrorText(FileCode<PictureFileCode>(code)), "Error") << err;
+    EXPECT_EQ(PaletteFileErrorText(FileCode<PaletteFileCode>(code)), "Error") << err;
   }
 }
 
@@ -218,21 +218,21 @@ TEST(FileServices, PictureAndPaletteLayersReportFaultsAfterTheOpen) {
   Palette palette{};
   Picture picture = MakePicture();
   pictures.SaveVga(full_vga, palette, picture);
-  EXPECT_EQ(pictures.TakePictureFileError(), kErrorWriteFault);
+  EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kWriteFault);
   pictures.SaveBmp(full_vga, palette, picture);
-  EXPECT_EQ(pictures.TakePictureFileError(), kErrorWriteFault);
+  EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kWriteFault);
   pictures.SaveBlk(full_vga, palette, picture);
-  EXPECT_EQ(pictures.TakePictureFileError(), kErrorWriteFault);
+  EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kWriteFault);
   pictures.LoadVga(mem_vga, palette, picture);
-  EXPECT_EQ(pictures.TakePictureFileError(), kErrorReadFault);
+  EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kReadFault);
   pictures.LoadBmp(mem_bmp, palette, picture);
-  EXPECT_EQ(pictures.TakePictureFileError(), kErrorReadFault);
+  EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kReadFault);
 
   PaletteFiles palettes;
   palettes.SavePal(full_vga, palette);
-  EXPECT_EQ(palettes.TakePaletteFileError(), kErrorWriteFault);
+  EXPECT_EQ(palettes.TakePaletteFileError(), PaletteFileCode::kWriteFault);
   palettes.LoadPal(mem_pal, palette);
-  EXPECT_EQ(palettes.TakePaletteFileError(), kErrorReadFault);
+  EXPECT_EQ(palettes.TakePaletteFileError(), PaletteFileCode::kReadFault);
 }
 
 TEST(NameHasExtension, IsASubstringTestInLowerOrUpperCase) {

@@ -7,29 +7,29 @@
 
 #include "files/file_services.h"
 #include "files/picture_files.h"
-#include "picture_fixtures.h"
+#include "support/file_expectations.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace px {
 namespace {
 
+using Code = PictureFileCode;
+using test::BlkBytes;
+using test::Bytes;
 using test::ExpectSamePicture;
 using test::PatternPalette;
 using test::PatternPicture;
 using test::ReadBytes;
 using test::SentinelPicture;
+using test::Sequence;
 using test::TempDir;
 using test::WriteBytes;
 
-std::vector<uint8_t> Sequence(std::size_t size, uint8_t seed) {
-  std::vector<uint8_t> bytes(size);
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 11 + seed + i / 251);
-  return bytes;
-}
-
 TEST(PictureFileErrorText, GivesTheTableTexts) {
+  // The numbers are those the programs have always used; the texts are the layer's own.
   const struct {
-    uint16_t code;
+    uint16_t number;
     const char* text;
   } cases[] = {
       {0, "Ok"},
@@ -46,12 +46,36 @@ TEST(PictureFileErrorText, GivesTheTableTexts) {
       {7, "Error"},
       {100, "Error"},
       {255, "Error"},
-      {kUnreadablePicture, "Error"},
-      {kUnwritablePicture, "Error"},
-      {kErrorReadFault, "Error"},
-      {kErrorWriteFault, "Error"},
+      {55, "Error"},
+      {56, "Error"},
+      {29, "Error"},
+      {30, "Error"},
+      {1013, "Error"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PictureFileErrorText(c.code), c.text) << c.code;
+  for (const auto& c : cases) {
+    EXPECT_EQ(PictureFileErrorText(static_cast<Code>(c.number)), c.text) << c.number;
+  }
+  const struct {
+    Code code;
+    uint16_t number;
+  } numbers[] = {
+      {Code::kOk, 0},
+      {Code::kFileNotFound, 2},
+      {Code::kPathNotFound, 3},
+      {Code::kTooManyOpenFiles, 4},
+      {Code::kAccessDenied, 5},
+      {Code::kInvalidAccess, 12},
+      {Code::kWriteFault, kErrorWriteFault},
+      {Code::kReadFault, kErrorReadFault},
+      {Code::kNeedVgaFile, 50},
+      {Code::kNeedBlkFile, 51},
+      {Code::kNeedBmpFile, 52},
+      {Code::kNeedBmp8Bits, 53},
+      {Code::kNeedBmpUncompressed, 54},
+      {Code::kUnreadablePicture, 55},
+      {Code::kUnwritablePicture, 56},
+  };
+  for (const auto& n : numbers) EXPECT_EQ(static_cast<uint16_t>(n.code), n.number);
 }
 
 class VgaFiles : public ::testing::Test {
@@ -68,7 +92,7 @@ TEST_F(VgaFiles, LoadsPaletteThenPixels) {
     Palette palette{};
     Picture picture = SentinelPicture();
     m_files.LoadVga(m_dir.File(name), palette, picture);
-    EXPECT_EQ(m_files.TakePictureFileError(), 0) << name;
+    EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk) << name;
     EXPECT_TRUE(std::equal(palette.begin(), palette.end(), content.begin())) << name;
     EXPECT_TRUE(std::equal(content.begin() + 768, content.end(), picture.pixels.begin())) << name;
     EXPECT_EQ(picture.width, 320);
@@ -88,7 +112,7 @@ TEST_F(VgaFiles, ShortFileKeepsWhatItLacks) {
   expected.width = 320;
   expected.height = 200;
   m_files.LoadVga(m_dir.File("short.vga"), palette, picture);
-  EXPECT_EQ(m_files.TakePictureFileError(), 0);
+  EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk);
   EXPECT_TRUE(std::equal(palette.begin(), palette.end(), content.begin()));
   ExpectSamePicture(picture, expected);
 }
@@ -103,7 +127,7 @@ TEST_F(VgaFiles, LongFileIgnoresTheRest) {
   expected.width = 320;
   expected.height = 200;
   m_files.LoadVga(m_dir.File("long.vga"), palette, picture);
-  EXPECT_EQ(m_files.TakePictureFileError(), 0);
+  EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk);
   ExpectSamePicture(picture, expected);
 }
 
@@ -113,58 +137,72 @@ TEST_F(VgaFiles, RefusalsChangeNothing) {
   const struct {
     std::string name;
     std::size_t record_bytes;
-    uint16_t code;
+    Code code;
   } cases[] = {
-      {m_dir.File("pic.Vga"), kFullPictureBytes, kNeedVgaFile},
-      {m_dir.File("missing.vga"), kFullPictureBytes, kErrorFileNotFound},
-      {m_dir.File("nodir/pic.vga"), kFullPictureBytes, kErrorPathNotFound},
-      {m_dir.Path().string() + "/", kFullPictureBytes, kErrorAccessDenied},
+      {m_dir.File("pic.Vga"), kFullPictureBytes, Code::kNeedVgaFile},
+      {m_dir.File("missing.vga"), kFullPictureBytes, Code::kFileNotFound},
+      {m_dir.File("nodir/pic.vga"), kFullPictureBytes, Code::kPathNotFound},
+      {m_dir.Path().string() + "/", kFullPictureBytes, Code::kAccessDenied},
       // A buffer that cannot hold a whole screen.
-      {m_dir.File("pic.vga"), 4 + 63999, kUnreadablePicture},
+      {m_dir.File("pic.vga"), 4 + 63999, Code::kUnreadablePicture},
   };
   for (const auto& c : cases) {
     Palette palette = PatternPalette();
     Picture picture = SentinelPicture(c.record_bytes);
     m_files.LoadVga(c.name, palette, picture);
     EXPECT_EQ(m_files.TakePictureFileError(), c.code) << c.name;
-    EXPECT_EQ(m_files.TakePictureFileError(), 0) << "the code is taken once";
+    EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk) << "the code is taken once";
     EXPECT_EQ(palette, PatternPalette()) << c.name;
     ExpectSamePicture(picture, SentinelPicture(c.record_bytes));
   }
 }
 
-TEST_F(VgaFiles, SaveWritesPaletteAndFirstScreenOfPixels) {
+TEST_F(VgaFiles, SaveWritesThePictureThenZeros) {
+  // A picture smaller than the screen: its own width x height pixels, then zeros to a whole
+  // screen, never what the buffer holds past the picture (the previous picture of a pattern run).
   const Palette palette = PatternPalette(5);
-  // Whatever the picture's size, the first 64000 bytes of its pixel area are written.
-  Picture picture = PatternPicture(10, 3);
-  for (std::size_t i = 30; i < picture.pixels.size(); ++i) picture.pixels[i] = uint8_t(i);
-  m_files.SaveVga(m_dir.File("out.vga"), palette, picture);
-  EXPECT_EQ(m_files.TakePictureFileError(), 0);
-  std::vector<uint8_t> expected(palette.begin(), palette.end());
-  expected.insert(expected.end(), picture.pixels.begin(), picture.pixels.begin() + 64000);
-  EXPECT_EQ(ReadBytes(m_dir.File("out.vga")), expected);
+  const struct {
+    uint16_t width, height;
+    std::size_t record_bytes;
+  } cases[] = {
+      {320, 200, kFullPictureBytes},
+      {10, 3, kFullPictureBytes},
+      {10, 3, 4 + 30},
+      {0, 0, kFullPictureBytes},
+      {1, 1, 4 + 1},
+      {64000, 1, kFullPictureBytes},
+  };
+  for (const auto& c : cases) {
+    Picture picture = PatternPicture(c.width, c.height, c.record_bytes);
+    const std::size_t count = std::size_t{c.width} * c.height;
+    for (std::size_t i = count; i < picture.pixels.size(); ++i) picture.pixels[i] = uint8_t(i | 1);
+    m_files.SaveVga(m_dir.File("out.vga"), palette, picture);
+    EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk);
+    std::vector<uint8_t> expected(palette.begin(), palette.end());
+    expected.insert(expected.end(), picture.pixels.begin(), picture.pixels.begin() + count);
+    expected.resize(64768, 0);
+    EXPECT_EQ(ReadBytes(m_dir.File("out.vga")), expected) << c.width << "x" << c.height;
+  }
 }
 
-TEST_F(VgaFiles, SaveOfASmallBufferIsCompletedWithZeros) {
-  const Palette palette = PatternPalette(5);
-  const Picture picture = PatternPicture(10, 3, 4 + 30);
-  m_files.SaveVga(m_dir.File("small.vga"), palette, picture);
-  EXPECT_EQ(m_files.TakePictureFileError(), 0);
-  std::vector<uint8_t> expected(palette.begin(), palette.end());
-  expected.insert(expected.end(), picture.pixels.begin(), picture.pixels.end());
-  expected.resize(64768, 0);
-  EXPECT_EQ(ReadBytes(m_dir.File("small.vga")), expected);
+TEST_F(VgaFiles, SaveRefusesAPictureLargerThanItsBuffer) {
+  WriteBytes(m_dir.File("keep.vga"), {1, 2, 3});
+  Picture picture = PatternPicture(10, 3, 4 + 30);
+  picture.width = 11;
+  m_files.SaveVga(m_dir.File("keep.vga"), PatternPalette(), picture);
+  EXPECT_EQ(m_files.TakePictureFileError(), Code::kUnwritablePicture);
+  EXPECT_EQ(ReadBytes(m_dir.File("keep.vga")), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 TEST_F(VgaFiles, SaveThenLoadRestoresPaletteAndPixels) {
   const Palette palette = PatternPalette(3);
   const Picture picture = PatternPicture(320, 200);
   m_files.SaveVga(m_dir.File("round.vga"), palette, picture);
-  EXPECT_EQ(m_files.TakePictureFileError(), 0);
+  EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk);
   Palette loaded_palette{};
   Picture loaded = SentinelPicture();
   m_files.LoadVga(m_dir.File("round.vga"), loaded_palette, loaded);
-  EXPECT_EQ(m_files.TakePictureFileError(), 0);
+  EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk);
   EXPECT_EQ(loaded_palette, palette);
   EXPECT_EQ(loaded.width, 320);
   EXPECT_EQ(loaded.height, 200);
@@ -174,22 +212,11 @@ TEST_F(VgaFiles, SaveThenLoadRestoresPaletteAndPixels) {
 
 TEST_F(VgaFiles, SaveReportsOpenErrors) {
   m_files.SaveVga(m_dir.File("nodir/out.vga"), PatternPalette(), PatternPicture(320, 200));
-  EXPECT_EQ(m_files.TakePictureFileError(), kErrorPathNotFound);
+  EXPECT_EQ(m_files.TakePictureFileError(), Code::kPathNotFound);
 }
 
 class BlkFiles : public ::testing::Test {
  protected:
-  std::vector<uint8_t> BlkBytes(const Palette& palette, uint16_t width, uint16_t height,
-                                const std::vector<uint8_t>& pixels) {
-    std::vector<uint8_t> bytes(palette.begin(), palette.end());
-    bytes.push_back(static_cast<uint8_t>(width));
-    bytes.push_back(static_cast<uint8_t>(width >> 8));
-    bytes.push_back(static_cast<uint8_t>(height));
-    bytes.push_back(static_cast<uint8_t>(height >> 8));
-    bytes.insert(bytes.end(), pixels.begin(), pixels.end());
-    return bytes;
-  }
-
   TempDir m_dir;
   PictureFiles m_files;
 };
@@ -198,7 +225,7 @@ TEST_F(BlkFiles, SaveWritesPaletteHeaderAndPixels) {
   const Palette palette = PatternPalette(1);
   const Picture picture = PatternPicture(10, 3);
   m_files.SaveBlk(m_dir.File("out.blk"), palette, picture);
-  EXPECT_EQ(m_files.TakePictureFileError(), 0);
+  EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk);
   const std::vector<uint8_t> bytes = ReadBytes(m_dir.File("out.blk"));
   ASSERT_EQ(bytes.size(), 802u);
   EXPECT_TRUE(std::equal(palette.begin(), palette.end(), bytes.begin()));
@@ -213,11 +240,11 @@ TEST_F(BlkFiles, SaveThenLoadIsIdentical) {
     const Palette palette = PatternPalette(static_cast<uint8_t>(width));
     const Picture picture = PatternPicture(width, height);
     m_files.SaveBlk(m_dir.File("round.blk"), palette, picture);
-    EXPECT_EQ(m_files.TakePictureFileError(), 0);
+    EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk);
     Palette loaded_palette{};
     Picture loaded = SentinelPicture();
     m_files.LoadBlk(m_dir.File("round.blk"), loaded_palette, loaded);
-    EXPECT_EQ(m_files.TakePictureFileError(), 0) << width << "x" << height;
+    EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk) << width << "x" << height;
     EXPECT_EQ(loaded_palette, palette);
     EXPECT_EQ(loaded.width, width);
     EXPECT_EQ(loaded.height, height);
@@ -245,7 +272,7 @@ TEST_F(BlkFiles, RecordIsReadAsTheFileHoldsIt) {
   };
   std::vector<uint8_t> pixels(35);
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(200 + i);
-  const std::vector<uint8_t> full = BlkBytes(palette, 10, 3, pixels);
+  const std::vector<uint8_t> full = BlkBytes(10, 3, Bytes(palette.begin(), palette.end()), pixels);
   for (const auto& c : cases) {
     WriteBytes(m_dir.File("in.blk"), {full.begin(), full.begin() + c.file_bytes});
     Palette loaded_palette = PatternPalette(9);
@@ -258,18 +285,18 @@ TEST_F(BlkFiles, RecordIsReadAsTheFileHoldsIt) {
     std::copy_n(full.begin(), std::min<std::size_t>(c.file_bytes, 768), expected_palette.begin());
 
     m_files.LoadBlk(m_dir.File("in.blk"), loaded_palette, picture);
-    EXPECT_EQ(m_files.TakePictureFileError(), 0) << c.what;
+    EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk) << c.what;
     EXPECT_EQ(loaded_palette, expected_palette) << c.what;
     ExpectSamePicture(picture, expected);
   }
 }
 
 TEST_F(BlkFiles, EmptyPicture) {
-  WriteBytes(m_dir.File("empty.blk"), BlkBytes(PatternPalette(), 0, 0, {}));
+  WriteBytes(m_dir.File("empty.blk"), BlkBytes(0, 0, test::TestPalette(), {}));
   Palette palette{};
   Picture picture = SentinelPicture();
   m_files.LoadBlk(m_dir.File("empty.blk"), palette, picture);
-  EXPECT_EQ(m_files.TakePictureFileError(), 0);
+  EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk);
   EXPECT_EQ(picture.width, 0);
   EXPECT_EQ(picture.height, 0);
   EXPECT_EQ(palette, PatternPalette());
@@ -277,11 +304,11 @@ TEST_F(BlkFiles, EmptyPicture) {
 
 TEST_F(BlkFiles, SmallBufferTakesARecordThatFits) {
   const std::vector<uint8_t> pixels(30, 0x42);
-  WriteBytes(m_dir.File("small.blk"), BlkBytes(PatternPalette(), 10, 3, pixels));
+  WriteBytes(m_dir.File("small.blk"), BlkBytes(10, 3, test::TestPalette(), pixels));
   Palette palette{};
   Picture picture = SentinelPicture(4 + 30);
   m_files.LoadBlk(m_dir.File("small.blk"), palette, picture);
-  EXPECT_EQ(m_files.TakePictureFileError(), 0);
+  EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk);
   EXPECT_EQ(picture.width, 10);
   EXPECT_EQ(picture.pixels, pixels);
   EXPECT_EQ(picture.pixels.size(), 30u);
@@ -289,28 +316,33 @@ TEST_F(BlkFiles, SmallBufferTakesARecordThatFits) {
 
 TEST_F(BlkFiles, RefusalsChangeNothing) {
   const Palette palette = PatternPalette(7);
-  WriteBytes(m_dir.File("pic.Blk"), BlkBytes(palette, 10, 3, std::vector<uint8_t>(30)));
+  WriteBytes(m_dir.File("pic.Blk"),
+             BlkBytes(10, 3, Bytes(palette.begin(), palette.end()), std::vector<uint8_t>(30)));
   // One byte more than a full-size buffer holds.
-  WriteBytes(m_dir.File("huge.blk"), BlkBytes(palette, 320, 200, std::vector<uint8_t>(64162)));
+  WriteBytes(m_dir.File("huge.blk"), BlkBytes(320, 200, Bytes(palette.begin(), palette.end()),
+                                              std::vector<uint8_t>(64162)));
   // Far larger than any record: its size minus the palette does not even fit 16 bits.
-  WriteBytes(m_dir.File("giant.blk"), BlkBytes(palette, 320, 200, std::vector<uint8_t>(65600)));
+  WriteBytes(m_dir.File("giant.blk"), BlkBytes(320, 200, Bytes(palette.begin(), palette.end()),
+                                               std::vector<uint8_t>(65600)));
   // Header claims more pixels than the buffer holds, the file itself is small.
-  WriteBytes(m_dir.File("claims.blk"), BlkBytes(palette, 400, 200, std::vector<uint8_t>(10)));
-  WriteBytes(m_dir.File("wide.blk"), BlkBytes(palette, 64001, 1, {}));
-  WriteBytes(m_dir.File("fits.blk"), BlkBytes(palette, 10, 3, std::vector<uint8_t>(30)));
+  WriteBytes(m_dir.File("claims.blk"),
+             BlkBytes(400, 200, Bytes(palette.begin(), palette.end()), std::vector<uint8_t>(10)));
+  WriteBytes(m_dir.File("wide.blk"), BlkBytes(64001, 1, Bytes(palette.begin(), palette.end()), {}));
+  WriteBytes(m_dir.File("fits.blk"),
+             BlkBytes(10, 3, Bytes(palette.begin(), palette.end()), std::vector<uint8_t>(30)));
   const struct {
     const char* name;
     std::size_t record_bytes;
-    uint16_t code;
+    Code code;
   } cases[] = {
-      {"pic.Blk", kFullPictureBytes, kNeedBlkFile},
-      {"missing.blk", kFullPictureBytes, kErrorFileNotFound},
-      {"huge.blk", kFullPictureBytes, kUnreadablePicture},
-      {"giant.blk", kFullPictureBytes, kUnreadablePicture},
-      {"claims.blk", kFullPictureBytes, kUnreadablePicture},
-      {"wide.blk", kFullPictureBytes, kUnreadablePicture},
-      {"fits.blk", 4 + 29, kUnreadablePicture},
-      {"claims.blk", 4 + 100, kUnreadablePicture},
+      {"pic.Blk", kFullPictureBytes, Code::kNeedBlkFile},
+      {"missing.blk", kFullPictureBytes, Code::kFileNotFound},
+      {"huge.blk", kFullPictureBytes, Code::kUnreadablePicture},
+      {"giant.blk", kFullPictureBytes, Code::kUnreadablePicture},
+      {"claims.blk", kFullPictureBytes, Code::kUnreadablePicture},
+      {"wide.blk", kFullPictureBytes, Code::kUnreadablePicture},
+      {"fits.blk", 4 + 29, Code::kUnreadablePicture},
+      {"claims.blk", 4 + 100, Code::kUnreadablePicture},
   };
   for (const auto& c : cases) {
     Palette loaded_palette = PatternPalette();
@@ -327,16 +359,16 @@ TEST_F(BlkFiles, SaveRefusesAPictureLargerThanItsBuffer) {
   Picture picture = PatternPicture(10, 3, 4 + 30);
   picture.height = 4;
   m_files.SaveBlk(m_dir.File("keep.blk"), PatternPalette(), picture);
-  EXPECT_EQ(m_files.TakePictureFileError(), kUnwritablePicture);
+  EXPECT_EQ(m_files.TakePictureFileError(), Code::kUnwritablePicture);
   EXPECT_EQ(ReadBytes(m_dir.File("keep.blk")), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 TEST_F(BlkFiles, SaveReportsOpenErrors) {
   std::filesystem::create_directory(m_dir.Path() / "taken.blk");
   m_files.SaveBlk(m_dir.File("taken.blk"), PatternPalette(), PatternPicture(2, 2));
-  EXPECT_EQ(m_files.TakePictureFileError(), kErrorAccessDenied);
+  EXPECT_EQ(m_files.TakePictureFileError(), Code::kAccessDenied);
   m_files.SaveBlk(m_dir.File("nodir/x.blk"), PatternPalette(), PatternPicture(2, 2));
-  EXPECT_EQ(m_files.TakePictureFileError(), kErrorPathNotFound);
+  EXPECT_EQ(m_files.TakePictureFileError(), Code::kPathNotFound);
 }
 
 }  // namespace

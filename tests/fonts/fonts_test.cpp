@@ -8,18 +8,13 @@
 #include <vector>
 
 #include "files/file_services.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace px {
 namespace {
 
-// An FNT file: the two header bytes, then `glyph_bytes` bytes counting up from `first`.
-std::vector<uint8_t> FntFile(uint8_t width, uint8_t height, std::size_t glyph_bytes,
-                             uint8_t first = 1) {
-  std::vector<uint8_t> file = {width, height};
-  for (std::size_t i = 0; i < glyph_bytes; ++i) file.push_back(static_cast<uint8_t>(first + i));
-  return file;
-}
+using test::FntBytes;
 
 class LoadFontTest : public ::testing::Test {
  protected:
@@ -45,9 +40,9 @@ TEST_F(LoadFontTest, TheHeaderChoosesHowMuchIsRead) {
     SCOPED_TRACE(testing::Message() << int(c.width) << "x" << int(c.height));
     Fonts fonts;
     std::vector<uint8_t> buffer(8195, 0xEE);
-    const std::string path = Write("f.fnt", FntFile(c.width, c.height, 8192));
+    const std::string path = Write("f.fnt", FntBytes(c.width, c.height, 8192));
     ASSERT_EQ(fonts.LoadFont(path, buffer), 1);
-    EXPECT_EQ(fonts.FontError(), 0);
+    EXPECT_EQ(fonts.FontError(), FontCode::kOk);
     EXPECT_EQ(fonts.FontWidth(1), c.width);
     EXPECT_EQ(fonts.FontHeight(1), c.height);
     for (std::size_t i = 0; i < buffer.size(); ++i) {
@@ -61,8 +56,8 @@ TEST_F(LoadFontTest, TheHeaderChoosesHowMuchIsRead) {
 
 TEST_F(LoadFontTest, AShortFileKeepsTheRestOfTheBuffer) {
   std::vector<uint8_t> buffer(2049, 0xEE);
-  ASSERT_EQ(m_fonts.LoadFont(Write("short.fnt", FntFile(8, 8, 100)), buffer), 1);
-  EXPECT_EQ(m_fonts.FontError(), 0);
+  ASSERT_EQ(m_fonts.LoadFont(Write("short.fnt", FntBytes(8, 8, 100)), buffer), 1);
+  EXPECT_EQ(m_fonts.FontError(), FontCode::kOk);
   for (std::size_t i = 0; i < buffer.size(); ++i) {
     ASSERT_EQ(buffer[i], i < 100 ? static_cast<uint8_t>(1 + i) : 0xEE) << "byte " << i;
   }
@@ -74,9 +69,9 @@ TEST_F(LoadFontTest, AShortHeaderKeepsTheSlotsPreviousValues) {
   ASSERT_EQ(m_fonts.LoadFont(Write("one.fnt", {7}), buffer), 1);
   EXPECT_EQ(m_fonts.FontWidth(1), 7);
   EXPECT_EQ(m_fonts.FontHeight(1), 0);
-  ASSERT_EQ(m_fonts.LoadFont(Write("full.fnt", FntFile(6, 8, 2048)), buffer), 1);
+  ASSERT_EQ(m_fonts.LoadFont(Write("full.fnt", FntBytes(6, 8, 2048)), buffer), 1);
   ASSERT_EQ(m_fonts.LoadFont(Write("empty.fnt", {}), buffer), 1);
-  EXPECT_EQ(m_fonts.FontError(), 0);
+  EXPECT_EQ(m_fonts.FontError(), FontCode::kOk);
   EXPECT_EQ(m_fonts.FontWidth(1), 6);
   EXPECT_EQ(m_fonts.FontHeight(1), 8);
   EXPECT_EQ(buffer[0], 1);
@@ -87,18 +82,18 @@ TEST_F(LoadFontTest, NeverWritesPastTheBuffer) {
   // A large-form file into the interface font's 2049-byte buffer: only what fits is read. The
   // buffer is exactly that size, so the address sanitizer would see any byte beyond.
   std::vector<uint8_t> buffer(2049, 0);
-  ASSERT_EQ(m_fonts.LoadFont(Write("large.fnt", FntFile(16, 16, 8192)), buffer), 1);
+  ASSERT_EQ(m_fonts.LoadFont(Write("large.fnt", FntBytes(16, 16, 8192)), buffer), 1);
   EXPECT_EQ(m_fonts.FontWidth(1), 16);
   EXPECT_EQ(buffer[2048], static_cast<uint8_t>(2049));
   std::vector<uint8_t> tiny(3, 0);
-  ASSERT_EQ(m_fonts.LoadFont(Write("small.fnt", FntFile(8, 8, 2048)), tiny), 2);
+  ASSERT_EQ(m_fonts.LoadFont(Write("small.fnt", FntBytes(8, 8, 2048)), tiny), 2);
   EXPECT_EQ(tiny, (std::vector<uint8_t>{1, 2, 3}));
 }
 
 TEST_F(LoadFontTest, ABufferKeepsItsSlot) {
   std::vector<uint8_t> a(2049), b(8195), c(8195);
-  const std::string small = Write("small.fnt", FntFile(6, 8, 2048));
-  const std::string large = Write("large.fnt", FntFile(12, 14, 8192, 50));
+  const std::string small = Write("small.fnt", FntBytes(6, 8, 2048));
+  const std::string large = Write("large.fnt", FntBytes(12, 14, 8192, 50));
   ASSERT_EQ(m_fonts.LoadFont(small, a), 1);
   ASSERT_EQ(m_fonts.LoadFont(small, b), 2);
   ASSERT_EQ(m_fonts.LoadFont(small, c), 3);
@@ -116,19 +111,19 @@ TEST_F(LoadFontTest, ABufferKeepsItsSlot) {
 
 TEST_F(LoadFontTest, AFullTableRefusesEvenAReload) {
   std::vector<std::vector<uint8_t>> buffers(11, std::vector<uint8_t>(2049));
-  const std::string path = Write("f.fnt", FntFile(6, 8, 2048));
+  const std::string path = Write("f.fnt", FntBytes(6, 8, 2048));
   for (uint8_t i = 0; i < 10; ++i) ASSERT_EQ(m_fonts.LoadFont(path, buffers[i]), i + 1);
   EXPECT_EQ(m_fonts.FontCount(), 10);
-  const std::string other = Write("g.fnt", FntFile(8, 8, 2048, 9));
+  const std::string other = Write("g.fnt", FntBytes(8, 8, 2048, 9));
   EXPECT_EQ(m_fonts.LoadFont(other, buffers[10]), 0);
-  EXPECT_EQ(m_fonts.FontError(), kFontTableFull);
+  EXPECT_EQ(m_fonts.FontError(), FontCode::kFontTableFull);
   EXPECT_EQ(FontErrorText(m_fonts.FontError()), "Font table is full");
   // The table is checked before the file is even opened, and before a buffer's own slot is
   // looked for.
   EXPECT_EQ(m_fonts.LoadFont(other, buffers[3]), 0);
-  EXPECT_EQ(m_fonts.FontError(), kFontTableFull);
+  EXPECT_EQ(m_fonts.FontError(), FontCode::kFontTableFull);
   EXPECT_EQ(m_fonts.LoadFont(m_dir.File("missing.fnt"), buffers[3]), 0);
-  EXPECT_EQ(m_fonts.FontError(), kFontTableFull);
+  EXPECT_EQ(m_fonts.FontError(), FontCode::kFontTableFull);
   EXPECT_EQ(m_fonts.FontWidth(4), 6);
   EXPECT_EQ(buffers[3][0], 1);
   EXPECT_EQ(m_fonts.FontCount(), 10);
@@ -139,13 +134,13 @@ TEST_F(LoadFontTest, OpenFailuresGiveTheSystemsNumber) {
   std::filesystem::create_directory(m_dir.Path() / "dir.fnt");
   struct Case {
     std::string name;
-    uint16_t code;
+    FontCode code;
     const char* text;
   };
   for (const Case& c :
-       {Case{m_dir.File("missing.fnt"), kErrorFileNotFound, "Font not found"},
-        Case{m_dir.File("no/such/dir/px.fnt"), kErrorPathNotFound, "Path not found"},
-        Case{m_dir.File("dir.fnt"), kErrorAccessDenied, "Access denied"}}) {
+       {Case{m_dir.File("missing.fnt"), FontCode::kFontNotFound, "Font not found"},
+        Case{m_dir.File("no/such/dir/px.fnt"), FontCode::kPathNotFound, "Path not found"},
+        Case{m_dir.File("dir.fnt"), FontCode::kAccessDenied, "Access denied"}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(m_fonts.LoadFont(c.name, buffer), 0);
     EXPECT_EQ(m_fonts.FontError(), c.code);
@@ -154,8 +149,8 @@ TEST_F(LoadFontTest, OpenFailuresGiveTheSystemsNumber) {
     EXPECT_EQ(m_fonts.FontCount(), 0);
   }
   EXPECT_EQ(buffer, std::vector<uint8_t>(2049, 0xEE));
-  ASSERT_EQ(m_fonts.LoadFont(Write("ok.fnt", FntFile(6, 8, 2048)), buffer), 1);
-  EXPECT_EQ(m_fonts.FontError(), 0);
+  ASSERT_EQ(m_fonts.LoadFont(Write("ok.fnt", FntBytes(6, 8, 2048)), buffer), 1);
+  EXPECT_EQ(m_fonts.FontError(), FontCode::kOk);
 }
 
 TEST_F(LoadFontTest, AReadFaultChangesNothing) {
@@ -163,14 +158,14 @@ TEST_F(LoadFontTest, AReadFaultChangesNothing) {
   // successful open.
   std::vector<uint8_t> buffer(2049, 0xEE);
   EXPECT_EQ(m_fonts.LoadFont("/proc/self/mem", buffer), 0);
-  EXPECT_EQ(m_fonts.FontError(), kErrorReadFault);
+  EXPECT_EQ(m_fonts.FontError(), FontCode::kReadFault);
   EXPECT_EQ(FontErrorText(m_fonts.FontError()), "Error");
   EXPECT_EQ(m_fonts.FontCount(), 0);
   EXPECT_EQ(buffer, std::vector<uint8_t>(2049, 0xEE));
 
-  ASSERT_EQ(m_fonts.LoadFont(Write("ok.fnt", FntFile(6, 8, 2048)), buffer), 1);
+  ASSERT_EQ(m_fonts.LoadFont(Write("ok.fnt", FntBytes(6, 8, 2048)), buffer), 1);
   EXPECT_EQ(m_fonts.LoadFont("/proc/self/mem", buffer), 0);
-  EXPECT_EQ(m_fonts.FontError(), kErrorReadFault);
+  EXPECT_EQ(m_fonts.FontError(), FontCode::kReadFault);
   EXPECT_EQ(m_fonts.FontCount(), 1);
   EXPECT_EQ(m_fonts.FontWidth(1), 6);
   EXPECT_EQ(buffer[0], 1);
@@ -178,11 +173,11 @@ TEST_F(LoadFontTest, AReadFaultChangesNothing) {
 
 TEST_F(LoadFontTest, FontInitEmptiesTheTable) {
   std::vector<uint8_t> buffer(2049);
-  ASSERT_EQ(m_fonts.LoadFont(Write("ok.fnt", FntFile(6, 8, 2048)), buffer), 1);
+  ASSERT_EQ(m_fonts.LoadFont(Write("ok.fnt", FntBytes(6, 8, 2048)), buffer), 1);
   m_fonts.LoadFont(m_dir.File("missing.fnt"), buffer);
   m_fonts.FontInit();
   EXPECT_EQ(m_fonts.FontCount(), 0);
-  EXPECT_EQ(m_fonts.FontError(), 0);
+  EXPECT_EQ(m_fonts.FontError(), FontCode::kOk);
   EXPECT_EQ(m_fonts.FontWidth(1), 0);
   EXPECT_TRUE(m_fonts.FontData(1).empty());
   // The same buffer now takes a new slot, number 1 again.
@@ -216,7 +211,11 @@ TEST(FontErrorTextTest, Table) {
       {1028, "Error"},
       {65535, "Error"},
   };
-  for (const auto& [code, text] : cases) EXPECT_EQ(FontErrorText(code), text) << code;
+  for (const auto& [number, text] : cases) {
+    EXPECT_EQ(FontErrorText(static_cast<FontCode>(number)), text) << number;
+  }
+  EXPECT_EQ(static_cast<uint16_t>(FontCode::kFontTableFull), 50);
+  EXPECT_EQ(static_cast<uint16_t>(FontCode::kReadFault), kErrorReadFault);
 }
 
 TEST(FontDataSizeTest, WholeFileSizeByForm) {

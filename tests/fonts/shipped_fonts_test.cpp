@@ -63,7 +63,7 @@ TEST_P(ShippedFontTest, SmallFormWithItsHeader) {
   Fonts fonts;
   std::vector<uint8_t> buffer(2049, 0);
   ASSERT_EQ(fonts.LoadFont(PathOf(font), buffer), 1);
-  EXPECT_EQ(fonts.FontError(), 0);
+  EXPECT_EQ(fonts.FontError(), FontCode::kOk);
   EXPECT_EQ(fonts.FontWidth(1), font.width);
   EXPECT_EQ(fonts.FontHeight(1), font.height);
   EXPECT_TRUE(std::equal(file.begin() + 2, file.end(), buffer.begin()));

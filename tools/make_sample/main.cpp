@@ -173,8 +173,8 @@ int main(int argc, char** argv) {
   const std::string name = argv[1];
   px::PictureFiles files;
   files.SaveBmp(name, MakePalette(), MakePicture());
-  const uint16_t code = files.TakePictureFileError();
-  if (code != 0) {
+  const px::PictureFileCode code = files.TakePictureFileError();
+  if (code != px::PictureFileCode::kOk) {
     std::fprintf(stderr, "make_sample: %s: %s\n", name.c_str(),
                  std::string(px::PictureFileErrorText(code)).c_str());
     return 1;

@@ -1,0 +1,151 @@
+#include "files/bmp_rle.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "files/byte_source.h"
+
+namespace px {
+
+namespace {
+
+// Sequential bytes of a source, fetched a block at a time.
+class ByteStream {
+ public:
+  explicit ByteStream(ByteSource& source) : m_source(source) {}
+
+  // The next byte, or -1 at the end of the data.
+  int Next() {
+    if (m_pos == m_length) {
+      if (m_ended) return -1;
+      m_length = m_source.Read(m_block.data(), m_block.size());
+      m_pos = 0;
+      if (m_length == 0) {
+        m_ended = true;
+        return -1;
+      }
+    }
+    return m_block[m_pos++];
+  }
+
+ private:
+  ByteSource& m_source;
+  std::array<uint8_t, 4096> m_block{};
+  std::size_t m_pos = 0;
+  std::size_t m_length = 0;
+  bool m_ended = false;
+};
+
+// The current row of the decoding and the column where the next pixel goes.
+class RowCursor {
+ public:
+  RowCursor(std::size_t width, std::size_t rows, BmpRowSink& sink)
+      : m_row(width, 0), m_rows(rows), m_sink(sink) {}
+
+  std::size_t X() const { return m_x; }
+  std::size_t Y() const { return m_y; }
+  std::size_t Width() const { return m_row.size(); }
+  bool InPicture() const { return m_y < m_rows && m_x < m_row.size(); }
+
+  // A pixel at the cursor; past the right edge it is dropped.
+  void Put(uint8_t value) {
+    if (m_x < m_row.size()) {
+      m_row[m_x] = value;
+      m_dirty = std::max(m_dirty, m_x + 1);
+    }
+    ++m_x;
+  }
+
+  // Hands the current row on and starts row y at column x (y greater than the current row).
+  void MoveTo(std::size_t x, std::size_t y) {
+    if (y != m_y) {
+      Deliver();
+      m_y = y;
+    }
+    m_x = x;
+  }
+
+  // Hands on the row the decoding ended in.
+  void Finish() {
+    if (m_y < m_rows) Deliver();
+  }
+
+ private:
+  void Deliver() {
+    m_sink.Row(m_y, m_row);
+    // Only the part written is cleared, so that rows of a wide, sparse bitmap cost what they
+    // hold, not their width.
+    std::fill_n(m_row.begin(), m_dirty, 0);
+    m_dirty = 0;
+  }
+
+  std::vector<uint8_t> m_row;
+  std::size_t m_rows;
+  BmpRowSink& m_sink;
+  std::size_t m_x = 0;
+  std::size_t m_y = 0;
+  std::size_t m_dirty = 0;
+};
+
+// RLE escape codes, after a 0 count byte.
+constexpr int kEndOfLine = 0;
+constexpr int kEndOfBitmap = 1;
+constexpr int kMove = 2;
+
+}  // namespace
+
+void DecodeBmpRle(ByteSource& source, int bits, std::size_t width, std::size_t rows,
+                  BmpRowSink& sink) {
+  ByteStream in(source);
+  RowCursor cursor(width, rows, sink);
+  const bool four_bits = bits == 4;
+  for (;;) {
+    const int count = in.Next();
+    const int value = in.Next();
+    if (count < 0 || value < 0) break;
+    if (count > 0) {
+      // A run of one index (RLE8) or of two alternating ones, high nibble first (RLE4).
+      if (!cursor.InPicture()) break;
+      for (int i = 0; i < count; ++i) {
+        cursor.Put(static_cast<uint8_t>(!four_bits ? value : (i & 1) ? value & 0x0F : value >> 4));
+      }
+      continue;
+    }
+    if (value == kEndOfLine) {
+      if (cursor.Y() + 1 >= rows) break;
+      cursor.MoveTo(0, cursor.Y() + 1);
+      continue;
+    }
+    if (value == kEndOfBitmap) break;
+    if (value == kMove) {
+      const int dx = in.Next();
+      const int dy = in.Next();
+      if (dx < 0 || dy < 0) break;
+      const std::size_t x = cursor.X() + static_cast<std::size_t>(dx);
+      const std::size_t y = cursor.Y() + static_cast<std::size_t>(dy);
+      if (x > width || y >= rows) break;
+      cursor.MoveTo(x, y);
+      continue;
+    }
+    // A literal run of `value` pixels, padded to a whole number of 16-bit words.
+    if (!cursor.InPicture()) break;
+    const int data_bytes = four_bits ? (value + 1) / 2 : value;
+    bool ended = false;
+    for (int i = 0; i < data_bytes && !ended; ++i) {
+      const int byte = in.Next();
+      if (byte < 0) {
+        ended = true;
+      } else if (!four_bits) {
+        cursor.Put(static_cast<uint8_t>(byte));
+      } else {
+        cursor.Put(static_cast<uint8_t>(byte >> 4));
+        if (2 * i + 1 < value) cursor.Put(static_cast<uint8_t>(byte & 0x0F));
+      }
+    }
+    if (ended || ((data_bytes & 1) != 0 && in.Next() < 0)) break;
+  }
+  cursor.Finish();
+}
+
+}  // namespace px
