@@ -45,10 +45,8 @@ class RowCursor {
 
   std::size_t X() const { return m_x; }
   std::size_t Y() const { return m_y; }
-  std::size_t Width() const { return m_row.size(); }
-  bool InPicture() const { return m_y < m_rows && m_x < m_row.size(); }
-
-  // A pixel at the cursor; past the right edge it is dropped.
+  // A pixel at the cursor; right of the last column it is dropped (writers encode the padding of
+  // a row as pixels, ImageMagick for one).
   void Put(uint8_t value) {
     if (m_x < m_row.size()) {
       m_row[m_x] = value;
@@ -106,7 +104,6 @@ void DecodeBmpRle(ByteSource& source, int bits, std::size_t width, std::size_t r
     if (count < 0 || value < 0) break;
     if (count > 0) {
       // A run of one index (RLE8) or of two alternating ones, high nibble first (RLE4).
-      if (!cursor.InPicture()) break;
       for (int i = 0; i < count; ++i) {
         cursor.Put(static_cast<uint8_t>(!four_bits ? value : (i & 1) ? value & 0x0F : value >> 4));
       }
@@ -129,7 +126,6 @@ void DecodeBmpRle(ByteSource& source, int bits, std::size_t width, std::size_t r
       continue;
     }
     // A literal run of `value` pixels, padded to a whole number of 16-bit words.
-    if (!cursor.InPicture()) break;
     const int data_bytes = four_bits ? (value + 1) / 2 : value;
     bool ended = false;
     for (int i = 0; i < data_bytes && !ended; ++i) {

@@ -24,9 +24,10 @@ class BmpRowSink {
 // position, for a bitmap of `width` x `rows` pixels (both at least 1).
 //
 // Runs, literal runs, end of line, moves and end of bitmap are read as the format defines them.
-// Pixels of a run that reach past the right edge of the row are dropped. A run that starts past
-// the picture (right of its last column, below its last row) or a move that leads out of it ends
-// the decoding, as do the end of the data and the end-of-bitmap mark: the rest stays 0.
+// Pixels of runs that lie right of the last column are dropped (writers encode a row's padding
+// as pixels). An end of line on the last row or a move out of the picture (past its right edge,
+// below its last row) ends the decoding, as do the end of the data and the end-of-bitmap mark:
+// the rest stays 0.
 void DecodeBmpRle(ByteSource& source, int bits, std::size_t width, std::size_t rows,
                   BmpRowSink& sink);
 

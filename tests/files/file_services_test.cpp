@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "files/byte_source.h"
 #include "files/palette_files.h"
 #include "files/picture_files.h"
 #include "support/temp_dir.h"
@@ -233,6 +234,29 @@ TEST(FileServices, PictureAndPaletteLayersReportFaultsAfterTheOpen) {
   EXPECT_EQ(palettes.TakePaletteFileError(), PaletteFileCode::kWriteFault);
   palettes.LoadPal(mem_pal, palette);
   EXPECT_EQ(palettes.TakePaletteFileError(), PaletteFileCode::kReadFault);
+}
+
+TEST(MemorySource, ReadsSeeksAndSizesLikeAFile) {
+  const std::vector<uint8_t> bytes = {10, 11, 12, 13, 14};
+  MemorySource source(bytes);
+  EXPECT_EQ(source.Size(), 5);
+  std::vector<uint8_t> out(3, 0xEE);
+  EXPECT_EQ(source.Read(out.data(), 3), 3u);
+  EXPECT_EQ(out, (std::vector<uint8_t>{10, 11, 12}));
+  EXPECT_EQ(source.Read(out.data(), 3), 2u);
+  EXPECT_EQ(out, (std::vector<uint8_t>{13, 14, 12}));  // nothing past the end is touched
+  EXPECT_EQ(source.Read(out.data(), 3), 0u);
+  source.Seek(1);
+  EXPECT_EQ(source.Read(out.data(), 1), 1u);
+  EXPECT_EQ(out[0], 11);
+  source.Seek(1000);  // past the end: reads give nothing, as for a file
+  EXPECT_EQ(source.Read(out.data(), 1), 0u);
+  EXPECT_EQ(source.Fault(), 0);
+  source.Seek(-1);
+  EXPECT_EQ(source.Fault(), kErrorReadFault);
+  MemorySource empty({});
+  EXPECT_EQ(empty.Size(), 0);
+  EXPECT_EQ(empty.Read(out.data(), 1), 0u);
 }
 
 TEST(NameHasExtension, IsASubstringTestInLowerOrUpperCase) {

@@ -1,133 +1,258 @@
-// SaveFileSafely: the bytes arrive whole, and every failure leaves the old file as it was.
+// SaveFileSafely: the one way every file is saved. The old file is replaced whole or kept
+// exactly; links are followed; what may not be written is refused.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "files/file_services.h"
+#include "files/palette_files.h"
+#include "files/picture_files.h"
 #include "files/safe_save.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace px {
 namespace {
 
+namespace fs = std::filesystem;
+using test::Bytes;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
-const std::vector<uint8_t> kOld = {'o', 'l', 'd'};
-const std::vector<uint8_t> kNew = {'n', 'e', 'w', '\r', '\n', 0};
+const Bytes kNew = test::Sequence(5000, 3);
+const Bytes kOld = {1, 2, 3};
 
-std::size_t EntriesIn(const std::filesystem::path& dir) {
-  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir),
-                                                std::filesystem::directory_iterator()));
+// The names in the directory, so that a test sees a temporary file left behind.
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
-TEST(SaveFileSafely, CreatesAndReplacesFiles) {
-  TempDir dir;
-  const std::string name = dir.File("a.bin");
-  ASSERT_EQ(SaveFileSafely(name, kOld), kErrorNone);
-  EXPECT_EQ(ReadBytes(name), kOld);
-  ASSERT_EQ(SaveFileSafely(name, kNew), kErrorNone);
-  EXPECT_EQ(ReadBytes(name), kNew);
-  ASSERT_EQ(SaveFileSafely(name, {}), kErrorNone);
-  EXPECT_TRUE(ReadBytes(name).empty());
-  EXPECT_EQ(EntriesIn(dir.Path()), 1u);
-}
-
-TEST(SaveFileSafely, SavesInTheCurrentDirectoryByABareName) {
-  TempDir dir;
-  const std::filesystem::path was = std::filesystem::current_path();
-  std::filesystem::current_path(dir.Path());
-  const uint16_t code = SaveFileSafely("bare.ini", kNew);
-  std::filesystem::current_path(was);
-  EXPECT_EQ(code, kErrorNone);
-  EXPECT_EQ(ReadBytes(dir.File("bare.ini")), kNew);
-}
-
-TEST(SaveFileSafely, KeepsTheOldFilesPermissions) {
-  TempDir dir;
-  const std::string name = dir.File("a.bin");
-  WriteBytes(name, kOld);
-  ASSERT_EQ(chmod(name.c_str(), 0640), 0);
-  ASSERT_EQ(SaveFileSafely(name, kNew), kErrorNone);
+mode_t ModeOf(const std::string& path) {
   struct stat st {};
-  ASSERT_EQ(stat(name.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+  return st.st_mode;
 }
 
-TEST(SaveFileSafely, FollowsASymbolicLinkToItsFile) {
-  TempDir dir;
-  std::filesystem::create_directory(dir.Path() / "real");
-  const std::string target = dir.File("real/a.bin");
-  WriteBytes(target, kOld);
-  const std::string link = dir.File("link.bin");
-  std::filesystem::create_symlink("real/a.bin", link);
-  ASSERT_EQ(SaveFileSafely(link, kNew), kErrorNone);
-  EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadBytes(target), kNew);
-  // A link to a file not there yet creates that file.
-  const std::string dangling = dir.File("dangling.bin");
-  std::filesystem::create_symlink("real/b.bin", dangling);
-  ASSERT_EQ(SaveFileSafely(dangling, kNew), kErrorNone);
-  EXPECT_EQ(ReadBytes(dir.File("real/b.bin")), kNew);
-  // A loop of links is refused.
-  std::filesystem::create_symlink("loop2", dir.File("loop1"));
-  std::filesystem::create_symlink("loop1", dir.File("loop2"));
-  EXPECT_NE(SaveFileSafely(dir.File("loop1"), kNew), kErrorNone);
+bool Root() {
+  return geteuid() == 0;
 }
 
-TEST(SaveFileSafely, RefusesWhatMayNotBeReplaced) {
+TEST(SaveFileSafely, WritesANewFileWithTheUsualPermissions) {
   TempDir dir;
-  std::filesystem::create_directory(dir.Path() / "sub");
-  EXPECT_EQ(SaveFileSafely(dir.File("sub"), kNew), kErrorAccessDenied);
-  EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "sub"));
-  EXPECT_EQ(SaveFileSafely(dir.File("missing/a.bin"), kNew), kErrorPathNotFound);
-  WriteBytes(dir.File("file"), kOld);
-  EXPECT_EQ(SaveFileSafely(dir.File("file/a.bin"), kNew), kErrorPathNotFound);
-  EXPECT_EQ(SaveFileSafely(dir.File("sub/"), kNew), kErrorAccessDenied);
-  EXPECT_EQ(ReadBytes(dir.File("file")), kOld);
+  EXPECT_EQ(SaveFileSafely(dir.File("new.blk"), kNew), kErrorNone);
+  EXPECT_EQ(ReadBytes(dir.File("new.blk")), kNew);
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"new.blk"});
+  // As a file made by open() with mode 0666 under the same umask.
+  const mode_t mask = umask(022);
+  umask(mask);
+  EXPECT_EQ(ModeOf(dir.File("new.blk")) & 07777, 0666u & ~mask);
 }
 
-TEST(SaveFileSafely, RefusesAReadOnlyFileAndAReadOnlyDirectory) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
+TEST(SaveFileSafely, ReplacesAnOldFileKeepingItsPermissions) {
   TempDir dir;
-  const std::string name = dir.File("a.bin");
-  WriteBytes(name, kOld);
-  ASSERT_EQ(chmod(name.c_str(), 0444), 0);
-  EXPECT_EQ(SaveFileSafely(name, kNew), kErrorAccessDenied);
-  EXPECT_EQ(ReadBytes(name), kOld);
-  ASSERT_EQ(chmod(name.c_str(), 0644), 0);
-  ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
-  EXPECT_EQ(SaveFileSafely(name, kNew), kErrorAccessDenied);
-  ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
-  EXPECT_EQ(ReadBytes(name), kOld);
-  EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+  WriteBytes(dir.File("old.vga"), kOld);
+  fs::permissions(dir.File("old.vga"), fs::perms(0640));
+  EXPECT_EQ(SaveFileSafely(dir.File("old.vga"), kNew), kErrorNone);
+  EXPECT_EQ(ReadBytes(dir.File("old.vga")), kNew);
+  EXPECT_EQ(ModeOf(dir.File("old.vga")) & 07777, 0640u);
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"old.vga"});
+  // An empty file is a file too.
+  EXPECT_EQ(SaveFileSafely(dir.File("old.vga"), Bytes{}), kErrorNone);
+  EXPECT_TRUE(ReadBytes(dir.File("old.vga")).empty());
 }
 
-TEST(SaveFileSafely, AWriteThatFailsLeavesTheOldFile) {
+TEST(SaveFileSafely, RelativeNamesAreSavedInTheCurrentDirectory) {
   TempDir dir;
-  const std::string name = dir.File("a.bin");
-  WriteBytes(name, kOld);
-  // A file-size limit makes the write fail after the temporary file exists, as a full disk would.
-  struct rlimit was {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
-  struct rlimit small = was;
-  small.rlim_cur = 4;
-  void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const uint16_t code = SaveFileSafely(name, std::vector<uint8_t>(100, 'x'));
-  setrlimit(RLIMIT_FSIZE, &was);
-  std::signal(SIGXFSZ, old_handler);
-  EXPECT_EQ(code, kErrorWriteFault);
-  EXPECT_EQ(ReadBytes(name), kOld);
-  EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+  const fs::path before = fs::current_path();
+  fs::current_path(dir.Path());
+  const uint16_t code = SaveFileSafely("here.pal", kNew);
+  fs::current_path(before);
+  EXPECT_EQ(code, kErrorNone);
+  EXPECT_EQ(ReadBytes(dir.File("here.pal")), kNew);
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"here.pal"});
+}
+
+TEST(SaveFileSafely, FollowsSymbolicLinksToTheirTarget) {
+  TempDir dir;
+  fs::create_directory(dir.Path() / "real");
+  WriteBytes(dir.File("real/picture.bmp"), kOld);
+  // A relative link, a link to a link, and a dangling link whose target is created.
+  fs::create_symlink("real/picture.bmp", dir.Path() / "link.bmp");
+  fs::create_symlink("link.bmp", dir.Path() / "link2.bmp");
+  fs::create_symlink("real/later.bmp", dir.Path() / "dangling.bmp");
+
+  EXPECT_EQ(SaveFileSafely(dir.File("link2.bmp"), kNew), kErrorNone);
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.bmp"));
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "link2.bmp"));
+  EXPECT_EQ(ReadBytes(dir.File("real/picture.bmp")), kNew);
+
+  EXPECT_EQ(SaveFileSafely(dir.File("dangling.bmp"), kOld), kErrorNone);
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "dangling.bmp"));
+  EXPECT_EQ(ReadBytes(dir.File("real/later.bmp")), kOld);
+  EXPECT_EQ(Names(dir.Path() / "real"), (std::vector<std::string>{"later.bmp", "picture.bmp"}));
+
+  // A loop of links cannot be saved through.
+  fs::create_symlink("loop2", dir.Path() / "loop1");
+  fs::create_symlink("loop1", dir.Path() / "loop2");
+  const uint16_t code = SaveFileSafely(dir.File("loop1"), kNew);
+  EXPECT_NE(code, kErrorNone);
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "loop1"));
+}
+
+TEST(SaveFileSafely, RefusesWhatCannotBeWritten) {
+  TempDir dir;
+  fs::create_directory(dir.Path() / "sub");
+  WriteBytes(dir.File("plain"), kOld);
+  const struct {
+    std::string name;
+    uint16_t code;
+  } cases[] = {
+      {dir.File("sub"), kErrorAccessDenied},        // a directory
+      {dir.File("sub") + "/", kErrorAccessDenied},  // a name of a directory
+      {dir.File("new") + "/", kErrorAccessDenied},
+      {dir.File("nodir/x.blk"), kErrorPathNotFound},
+      {dir.File("nodir/deeper/x.blk"), kErrorPathNotFound},
+      {dir.File("plain/x.blk"), kErrorPathNotFound},  // a file used as a directory
+      {"", kErrorFileNotFound},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SaveTargetError(c.name), c.code) << c.name;
+    EXPECT_EQ(SaveFileSafely(c.name, kNew), c.code) << c.name;
+  }
+  EXPECT_EQ(ReadBytes(dir.File("plain")), kOld);
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"plain", "sub"}));
+  EXPECT_EQ(SaveTargetError(dir.File("plain")), kErrorNone);
+  EXPECT_EQ(SaveTargetError(dir.File("sub/new.blk")), kErrorNone);
+}
+
+TEST(SaveFileSafely, AReadOnlyFileIsRefusedNotReplaced) {
+  if (Root()) GTEST_SKIP() << "root may write any file";
+  TempDir dir;
+  WriteBytes(dir.File("locked.blk"), kOld);
+  fs::permissions(dir.File("locked.blk"), fs::perms(0444));
+  EXPECT_EQ(SaveTargetError(dir.File("locked.blk")), kErrorAccessDenied);
+  EXPECT_EQ(SaveFileSafely(dir.File("locked.blk"), kNew), kErrorAccessDenied);
+  EXPECT_EQ(ReadBytes(dir.File("locked.blk")), kOld);
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"locked.blk"});
+}
+
+TEST(SaveFileSafely, AWritableFileInADirectoryThatTakesNoNewFilesIsWrittenInPlace) {
+  if (Root()) GTEST_SKIP() << "root may create files in any directory";
+  TempDir dir;
+  fs::create_directory(dir.Path() / "shut");
+  WriteBytes(dir.File("shut/open.blk"), kOld);
+  fs::permissions(dir.Path() / "shut", fs::perms(0555));
+  EXPECT_EQ(SaveFileSafely(dir.File("shut/open.blk"), kNew), kErrorNone);
+  EXPECT_EQ(SaveFileSafely(dir.File("shut/new.blk"), kNew), kErrorAccessDenied);
+  EXPECT_EQ(SaveTargetError(dir.File("shut/new.blk")), kErrorAccessDenied);
+  fs::permissions(dir.Path() / "shut", fs::perms(0755));
+  EXPECT_EQ(ReadBytes(dir.File("shut/open.blk")), kNew);
+  EXPECT_EQ(Names(dir.Path() / "shut"), std::vector<std::string>{"open.blk"});
+}
+
+TEST(SaveFileSafely, DevicesAreWrittenInPlace) {
+  // A device cannot be replaced by a file: it is written as before, and stays a device.
+  EXPECT_EQ(SaveFileSafely("/dev/null", kNew), kErrorNone);
+  EXPECT_TRUE(S_ISCHR(ModeOf("/dev/null")));
+  EXPECT_EQ(SaveFileSafely("/dev/full", kNew), kErrorWriteFault);
+  EXPECT_TRUE(S_ISCHR(ModeOf("/dev/full")));
+}
+
+// In a child process: files may grow to 1000 bytes only, so every save of more fails in a write.
+void SaveBeyondTheFileSizeLimit(const std::string& dir) {
+  signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{1000, 1000};
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+  const std::string name = dir + "/kept.blk";
+  if (SaveFileSafely(name, kNew) != kErrorWriteFault) _exit(3);
+  // The layers report the same fault.
+  PictureFiles pictures;
+  pictures.SaveVga(name, Palette{}, MakePicture());
+  if (pictures.TakePictureFileError() != PictureFileCode::kWriteFault) _exit(4);
+  PaletteFiles palettes;
+  palettes.SavePal(dir + "/small.pal", Palette{});
+  if (palettes.TakePaletteFileError() != PaletteFileCode::kOk) _exit(5);
+  TextFileWriter writer;
+  if (writer.Create(name) != kErrorNone) _exit(6);
+  writer.WriteLine(std::string(2000, 'x'));
+  if (writer.Close() != kErrorWriteFault) _exit(7);
+  _exit(0);
+}
+
+TEST(SaveFileSafely, AFailedWriteKeepsTheOldFileExactly) {
+  TempDir dir;
+  WriteBytes(dir.File("kept.blk"), kOld);
+  EXPECT_EXIT(SaveBeyondTheFileSizeLimit(dir.Path().string()), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadBytes(dir.File("kept.blk")), kOld);
+  // No temporary file is left behind.
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"kept.blk", "small.pal"}));
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_ino;
+}
+
+TEST(SaveFileSafely, EveryWriterSavesThroughIt) {
+  // Each writer, given a link, replaces the link's target by a new file (not truncating the old
+  // one) and leaves no other file.
+  TempDir dir;
+  const Palette palette = test::PatternPalette();
+  const Picture picture = test::PatternPicture(10, 3);
+  PictureFiles pictures;
+  PaletteFiles palettes;
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> save;
+    Bytes expected;
+  } cases[] = {
+      {"a.vga", [&](const std::string& n) { pictures.SaveVga(n, palette, picture); },
+       *VgaFileBytes(palette, picture)},
+      {"a.blk", [&](const std::string& n) { pictures.SaveBlk(n, palette, picture); },
+       *BlkFileBytes(palette, picture)},
+      {"a.bmp", [&](const std::string& n) { pictures.SaveBmp(n, palette, picture); },
+       *BmpFileBytes(palette, picture)},
+      {"a.pal", [&](const std::string& n) { palettes.SavePal(n, palette); },
+       Bytes(palette.begin(), palette.end())},
+      {"a.ini",
+       [&](const std::string& n) {
+         TextFileWriter writer;
+         writer.Create(n);
+         writer.WriteLine("[Options]");
+         writer.Close();
+       },
+       Bytes{'[', 'O', 'p', 't', 'i', 'o', 'n', 's', ']', '\r', '\n'}},
+  };
+  for (const auto& c : cases) {
+    const TempDir target_dir;
+    WriteBytes(target_dir.File(c.name), kOld);
+    const ino_t old_inode = InodeOf(target_dir.File(c.name));
+    const fs::path link = dir.Path() / c.name;
+    fs::create_symlink(target_dir.File(c.name), link);
+    c.save(link.string());
+    EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+    EXPECT_EQ(ReadBytes(target_dir.File(c.name)), c.expected) << c.name;
+    EXPECT_NE(InodeOf(target_dir.File(c.name)), old_inode) << c.name;
+    EXPECT_EQ(Names(target_dir.Path()), std::vector<std::string>{c.name});
+  }
+  EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kOk);
+  EXPECT_EQ(palettes.TakePaletteFileError(), PaletteFileCode::kOk);
 }
 
 }  // namespace

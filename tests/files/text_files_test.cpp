@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "files/byte_source.h"
 #include "files/file_services.h"
 #include "support/temp_dir.h"
 
@@ -43,6 +44,8 @@ TEST(TextFileWriter, ReportsOpenAndWriteFailures) {
   TempDir dir;
   TextFileWriter writer;
   EXPECT_EQ(writer.Create(dir.File("nodir/out.txt")), kErrorPathNotFound);
+  writer.WriteLine("nowhere");
+  EXPECT_EQ(writer.Close(), kErrorPathNotFound);
   ASSERT_EQ(writer.Create("/dev/full"), kErrorNone);
   writer.WriteLine("lost");
   EXPECT_EQ(writer.Close(), kErrorWriteFault);
@@ -98,6 +101,21 @@ TEST(TextFileReader, ReadingPastTheEndGivesEmptyLines) {
   const std::string name = dir.File("short.txt");
   WriteBytes(name, Bytes("only\r\n"));
   EXPECT_EQ(ReadAllLines(name, 3), (std::vector<std::string>{"only", "", "", ""}));
+}
+
+TEST(TextFileReader, ReadsFromMemory) {
+  const std::string text = "[Options]\r\nCmain=7\nlast";
+  const std::vector<uint8_t> bytes(text.begin(), text.end());
+  MemorySource source(bytes);
+  TextFileReader reader;
+  reader.Open(source);
+  EXPECT_EQ(reader.ReadLine(), "[Options]");
+  EXPECT_EQ(reader.ReadLine(), "Cmain=7");
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_EQ(reader.ReadLine(), "last");
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(reader.ReadLine(), "");
+  EXPECT_EQ(reader.Close(), kErrorNone);
 }
 
 TEST(TextFileReader, MissingFileReportsAndReadsEmpty) {
