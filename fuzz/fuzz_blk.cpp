@@ -1,55 +1,85 @@
-// LoadBlk of arbitrary bytes into buffers of several capacities, each exactly sized so that a
-// byte moved past one is seen: whatever loads must fit its buffer and survive SaveBlk and
-// LoadBlk unchanged; whatever is refused must leave palette and picture as they were.
+// LoadBlk of arbitrary bytes from memory into buffers of several capacities, each exactly sized so
+// that a byte moved past one is seen. A refusal leaves palette and picture as they were; a load
+// gives the file's bytes as far as they go (palette, header, pixels) and the old bytes after,
+// never more pixels than the buffer holds; a second load into the same buffers changes nothing;
+// and SaveBlk's bytes read back to the same picture.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
+#include <span>
 
+#include "files/byte_source.h"
 #include "files/picture.h"
 #include "files/picture_files.h"
-#include "fuzz/fuzz_work_dir.h"
+#include "fuzz/fuzz_check.h"
+#include "support/refused_load.h"
+
+using px::fuzz::Check;
+using px::fuzz::CheckUnchanged;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  const std::string input = px::fuzz::WriteInput("input.blk", data, size);
-  const std::string copy = px::fuzz::WorkDir() + "/copy.blk";
+  const std::span<const uint8_t> input(data, size);
+  // No pixels, but a header whose bytes tell whether a short record kept them.
+  static const px::test::LoadState kStarts[] = {
+      px::fuzz::StartState(px::kFullPictureBytes, 0x3F, 0x5A, 0, 7),
+      px::fuzz::StartState(4 + 64000, 0x3F, 0x5A, 0, 7),
+      px::fuzz::StartState(4 + 1000, 0x3F, 0x5A, 0, 7),
+      px::fuzz::StartState(4 + 30, 0x3F, 0x5A, 0, 7),
+      px::fuzz::StartState(4, 0x3F, 0x5A, 0, 7),
+  };
   px::PictureFiles files;
-  for (const std::size_t record_bytes :
-       {px::kFullPictureBytes, std::size_t{4 + 64000}, std::size_t{4 + 1000}, std::size_t{4 + 30},
-        std::size_t{4}}) {
-    px::Palette palette{};
-    palette.fill(0x3F);
-    px::Picture picture = px::MakePicture(record_bytes);
-    picture.pixels.assign(picture.pixels.size(), 0x5A);
-    const px::Palette palette_before = palette;
-    const px::Picture picture_before = picture;
-    files.LoadBlk(input, palette, picture);
-    const uint16_t code = files.TakePictureFileError();
-    if (picture.pixels.size() != record_bytes - 4) std::abort();
-    if (code != 0) {
-      if (code != px::kUnreadablePicture) std::abort();
-      if (palette != palette_before || picture.pixels != picture_before.pixels ||
-          picture.width != picture_before.width || picture.height != picture_before.height) {
-        std::abort();
-      }
+  for (const px::test::LoadState& before : kStarts) {
+    const std::size_t record_bytes = before.pixels.size() + 4;
+    px::Palette palette = before.palette;
+    px::Picture picture = px::fuzz::PictureOf(before);
+    px::MemorySource source(input);
+    files.LoadBlk(source, palette, picture);
+    const px::PictureFileCode code = files.TakePictureFileError();
+    Check(picture.pixels.size() == record_bytes - 4, "the buffer keeps its capacity");
+    if (code != px::PictureFileCode::kOk) {
+      Check(code == px::PictureFileCode::kUnreadablePicture, "a refusal is kUnreadablePicture");
+      CheckUnchanged(px::test::ChangesSince(before, palette, picture),
+                     "a refused load changes nothing");
       continue;
     }
     const std::size_t count = std::size_t{picture.width} * picture.height;
-    if (count > picture.pixels.size()) std::abort();
+    Check(count <= picture.pixels.size() && count <= px::kMaxPicturePixels,
+          "a picture fits its buffer");
 
-    files.SaveBlk(copy, palette, picture);
-    if (files.TakePictureFileError() != 0) std::abort();
+    // The file is palette, then the picture record byte for byte.
+    Check(px::fuzz::FrontThenAll(palette, input.first(std::min<std::size_t>(size, 768)), 0x3F),
+          "the palette is the file's first bytes");
+    std::array<uint8_t, 4> header = {0, 0, 7, 0};
+    for (std::size_t i = 0; i < 4 && 768 + i < size; ++i) header[i] = data[768 + i];
+    Check(picture.width == (header[0] | header[1] << 8) &&
+              picture.height == (header[2] | header[3] << 8),
+          "the header is the record's first four bytes");
+    const std::size_t pixel_bytes = size > 772 ? size - 772 : 0;
+    Check(px::fuzz::FrontThenAll(picture.pixels, input.last(pixel_bytes), 0x5A),
+          "the pixels are the rest of the record, the buffer's old bytes after it");
+
+    const px::test::LoadState first = px::test::StateOf(palette, picture);
+    px::MemorySource again(input);
+    files.LoadBlk(again, palette, picture);
+    Check(files.TakePictureFileError() == px::PictureFileCode::kOk, "a reload loads");
+    CheckUnchanged(px::test::ChangesSince(first, palette, picture),
+                   "a reload gives the same picture");
+
+    const auto bytes = px::BlkFileBytes(palette, picture);
+    Check(bytes.has_value(), "a loaded picture can be saved");
     px::Palette palette_again{};
-    px::Picture again = px::MakePicture(record_bytes);
-    files.LoadBlk(copy, palette_again, again);
-    if (files.TakePictureFileError() != 0) std::abort();
-    if (again.width != picture.width || again.height != picture.height ||
-        palette_again != palette ||
-        !std::equal(picture.pixels.begin(), picture.pixels.begin() + count, again.pixels.begin())) {
-      std::abort();
-    }
+    px::Picture picture_again = px::MakePicture(record_bytes);
+    px::MemorySource saved(*bytes);
+    files.LoadBlk(saved, palette_again, picture_again);
+    Check(files.TakePictureFileError() == px::PictureFileCode::kOk &&
+              picture_again.width == picture.width && picture_again.height == picture.height &&
+              palette_again == palette &&
+              std::equal(picture.pixels.begin(),
+                         picture.pixels.begin() + static_cast<std::ptrdiff_t>(count),
+                         picture_again.pixels.begin()),
+          "SaveBlk and LoadBlk give the picture back");
   }
   return 0;
 }

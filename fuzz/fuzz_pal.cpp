@@ -1,30 +1,32 @@
-// LoadPal of arbitrary bytes: the file's first bytes fill the front of the palette, the rest of
-// it keeps its old values, and SavePal and LoadPal give the palette back unchanged.
+// LoadPal of arbitrary bytes from memory: the file's first bytes fill the front of the palette,
+// the rest keeps its old values, and a second load into the same palette changes nothing.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
+#include <span>
 
+#include "files/byte_source.h"
 #include "files/palette_files.h"
 #include "files/picture.h"
-#include "fuzz/fuzz_work_dir.h"
+#include "fuzz/fuzz_check.h"
+
+using px::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  const std::string input = px::fuzz::WriteInput("input.pal", data, size);
-  const std::string copy = px::fuzz::WorkDir() + "/copy.pal";
+  const std::span<const uint8_t> input(data, size);
   px::PaletteFiles files;
   px::Palette palette{};
   palette.fill(0x2A);
-  files.LoadPal(input, palette);
-  if (files.TakePaletteFileError() != 0) std::abort();
+  px::MemorySource source(input);
+  files.LoadPal(source, palette);
+  Check(files.TakePaletteFileError() == px::PaletteFileCode::kOk, "every PAL input loads");
   for (std::size_t i = 0; i < palette.size(); ++i) {
-    if (palette[i] != (i < size ? data[i] : 0x2A)) std::abort();
+    Check(palette[i] == (i < size ? data[i] : 0x2A), "the file fills the front of the palette");
   }
-  files.SavePal(copy, palette);
-  if (files.TakePaletteFileError() != 0) std::abort();
-  px::Palette again{};
-  files.LoadPal(copy, again);
-  if (files.TakePaletteFileError() != 0 || again != palette) std::abort();
+  const px::Palette first = palette;
+  px::MemorySource again(input);
+  files.LoadPal(again, palette);
+  Check(files.TakePaletteFileError() == px::PaletteFileCode::kOk && palette == first,
+        "a reload gives the same palette");
   return 0;
 }

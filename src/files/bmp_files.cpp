@@ -200,8 +200,26 @@ ScaledSamples SampleGrid(const BmpLayout& layout) {
 }
 
 // The output row of sample k: bottom-up bitmaps fill the picture from its last row.
-std::size_t ScaledOutputRow(const BmpLayout& layout, int k) {
-  return static_cast<std::size_t>(layout.top_down ? k : kScaledHeight - 1 - k);
+uint8_t* ScaledOutputRow(const BmpLayout& layout, Picture& picture, int k) {
+  return picture.pixels.data() +
+         static_cast<std::size_t>(layout.top_down ? k : kScaledHeight - 1 - k) * kScaledWidth;
+}
+
+// Output row k takes the same stored row as output row k - 1 (a bitmap of fewer than 200 rows):
+// it is a copy, and the stored row need not be read again.
+bool SameRowAsBefore(const ScaledSamples& samples, int k) {
+  return k > 0 && samples.stored_row[k] == samples.stored_row[k - 1];
+}
+
+void CopyPreviousOutputRow(const BmpLayout& layout, Picture& picture, int k) {
+  std::copy_n(ScaledOutputRow(layout, picture, k - 1), kScaledWidth,
+              ScaledOutputRow(layout, picture, k));
+}
+
+// One output row from a stored row of 8-bit pixels.
+void SampleRow(const ScaledSamples& samples, const uint8_t* row, uint8_t* out) {
+  const std::size_t* column = samples.column.data();
+  for (uint8_t* const end = out + kScaledWidth; out != end; ++out, ++column) *out = row[*column];
 }
 
 // Bitmaps of at most 64000 pixels keep their size: each stored row is read straight into its
@@ -233,10 +251,13 @@ void ReadClassicScaledRows(ByteSource& source, const BmpLayout& layout, Picture&
   std::vector<uint8_t> row(static_cast<std::size_t>(layout.row_length), 0);
   const ScaledSamples samples = SampleGrid(layout);
   for (int k = 0; k < kScaledHeight; ++k) {
+    if (SameRowAsBefore(samples, k)) {
+      CopyPreviousOutputRow(layout, picture, k);
+      continue;
+    }
     source.Seek(layout.data_offset + samples.stored_row[k] * layout.row_length);
     ReadBlock(source, row);
-    uint8_t* out = picture.pixels.data() + ScaledOutputRow(layout, k) * kScaledWidth;
-    for (int x = 0; x < kScaledWidth; ++x) out[x] = row[samples.column[x]];
+    SampleRow(samples, row.data(), ScaledOutputRow(layout, picture, k));
     if (source.Fault() != 0) break;
   }
   picture.width = kScaledWidth;
@@ -251,7 +272,7 @@ void ReadExtendedUncompressedRows(ByteSource& source, const BmpLayout& layout, i
   const auto row_length = static_cast<std::size_t>(layout.row_length);
   source.Seek(layout.data_offset);
   if (!layout.scaled) {
-    std::fill_n(picture.pixels.begin(), width * static_cast<std::size_t>(layout.rows), 0);
+    std::fill_n(picture.pixels.begin(), width * static_cast<std::size_t>(layout.rows), uint8_t{0});
     // The whole pixel data in one read: at most a few bytes a row more than the 64000 pixels.
     std::vector<uint8_t> data(row_length * static_cast<std::size_t>(layout.rows), 0);
     ReadBlock(source, data);
@@ -264,13 +285,27 @@ void ReadExtendedUncompressedRows(ByteSource& source, const BmpLayout& layout, i
     return;
   }
   std::vector<uint8_t> row(row_length, 0);
+  // Bytes past a short read are 0; only those an earlier read filled need clearing.
+  std::size_t filled = 0;
   const ScaledSamples samples = SampleGrid(layout);
   for (int k = 0; k < kScaledHeight; ++k) {
+    if (SameRowAsBefore(samples, k)) {
+      CopyPreviousOutputRow(layout, picture, k);
+      continue;
+    }
     source.Seek(layout.data_offset + samples.stored_row[k] * layout.row_length);
     const std::size_t got = ReadBlock(source, row);
-    std::fill(row.begin() + static_cast<std::ptrdiff_t>(got), row.end(), 0);
-    uint8_t* out = picture.pixels.data() + ScaledOutputRow(layout, k) * kScaledWidth;
-    for (int x = 0; x < kScaledWidth; ++x) out[x] = PackedPixel(row, samples.column[x], bits);
+    if (got < filled) {
+      std::fill(row.begin() + static_cast<std::ptrdiff_t>(got),
+                row.begin() + static_cast<std::ptrdiff_t>(filled), uint8_t{0});
+    }
+    filled = got;
+    uint8_t* out = ScaledOutputRow(layout, picture, k);
+    if (bits == 8) {
+      SampleRow(samples, row.data(), out);
+    } else {
+      for (int x = 0; x < kScaledWidth; ++x) out[x] = PackedPixel(row, samples.column[x], bits);
+    }
   }
   picture.width = kScaledWidth;
   picture.height = kScaledHeight;
@@ -302,8 +337,11 @@ class ScaledRowSink final : public BmpRowSink {
     // Samples of rows the data skipped stay 0.
     while (m_next < kScaledHeight && m_samples.stored_row[m_next] < row) ++m_next;
     for (; m_next < kScaledHeight && m_samples.stored_row[m_next] == row; ++m_next) {
-      uint8_t* out = m_picture.pixels.data() + ScaledOutputRow(m_layout, m_next) * kScaledWidth;
-      for (int x = 0; x < kScaledWidth; ++x) out[x] = pixels[m_samples.column[x]];
+      if (SameRowAsBefore(m_samples, m_next)) {
+        CopyPreviousOutputRow(m_layout, m_picture, m_next);
+      } else {
+        SampleRow(m_samples, pixels.data(), ScaledOutputRow(m_layout, m_picture, m_next));
+      }
     }
   }
 
@@ -319,14 +357,14 @@ void ReadRleRows(ByteSource& source, const BmpLayout& layout, int bits, Picture&
   const auto rows = static_cast<std::size_t>(layout.rows);
   source.Seek(layout.data_offset);
   if (!layout.scaled) {
-    std::fill_n(picture.pixels.begin(), width * rows, 0);
+    std::fill_n(picture.pixels.begin(), width * rows, uint8_t{0});
     DirectRowSink sink(layout, picture);
     DecodeBmpRle(source, bits, width, rows, sink);
     picture.width = static_cast<uint16_t>(width);
     picture.height = static_cast<uint16_t>(rows);
     return;
   }
-  std::fill_n(picture.pixels.begin(), std::size_t{kScaledWidth} * kScaledHeight, 0);
+  std::fill_n(picture.pixels.begin(), std::size_t{kScaledWidth} * kScaledHeight, uint8_t{0});
   ScaledRowSink sink(layout, picture);
   DecodeBmpRle(source, bits, width, rows, sink);
   picture.width = kScaledWidth;

@@ -55,6 +55,22 @@ class RowCursor {
     ++m_x;
   }
 
+  // `count` pixels alternating between `first` and `second`, first `first`, filled a row at a
+  // time rather than pixel by pixel; those right of the last column are dropped.
+  void PutRun(std::size_t count, uint8_t first, uint8_t second) {
+    const std::size_t end = std::min(m_x + count, m_row.size());
+    if (m_x < end) {
+      if (first == second) {
+        std::fill(m_row.begin() + static_cast<std::ptrdiff_t>(m_x),
+                  m_row.begin() + static_cast<std::ptrdiff_t>(end), first);
+      } else {
+        for (std::size_t x = m_x; x < end; ++x) m_row[x] = ((x - m_x) & 1) != 0 ? second : first;
+      }
+      m_dirty = std::max(m_dirty, end);
+    }
+    m_x += count;
+  }
+
   // Hands the current row on and starts row y at column x (y greater than the current row).
   void MoveTo(std::size_t x, std::size_t y) {
     if (y != m_y) {
@@ -74,7 +90,7 @@ class RowCursor {
     m_sink.Row(m_y, m_row);
     // Only the part written is cleared, so that rows of a wide, sparse bitmap cost what they
     // hold, not their width.
-    std::fill_n(m_row.begin(), m_dirty, 0);
+    std::fill_n(m_row.begin(), m_dirty, uint8_t{0});
     m_dirty = 0;
   }
 
@@ -104,8 +120,11 @@ void DecodeBmpRle(ByteSource& source, int bits, std::size_t width, std::size_t r
     if (count < 0 || value < 0) break;
     if (count > 0) {
       // A run of one index (RLE8) or of two alternating ones, high nibble first (RLE4).
-      for (int i = 0; i < count; ++i) {
-        cursor.Put(static_cast<uint8_t>(!four_bits ? value : (i & 1) ? value & 0x0F : value >> 4));
+      const auto byte = static_cast<uint8_t>(value);
+      if (four_bits) {
+        cursor.PutRun(static_cast<std::size_t>(count), byte >> 4, byte & 0x0F);
+      } else {
+        cursor.PutRun(static_cast<std::size_t>(count), byte, byte);
       }
       continue;
     }

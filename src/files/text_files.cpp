@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -55,13 +57,21 @@ std::string TextFileReader::ReadLine() {
   std::string line;
   bool ended_by_lf = false;
   while (!AtEnd()) {
-    const char c = m_buffer[m_pos++];
-    Refill();
-    if (c == '\n') {
-      ended_by_lf = true;
-      break;
+    // The rest of the line in this chunk, found with one search rather than byte by byte.
+    const char* start = m_buffer.data() + m_pos;
+    const std::size_t left = m_buffer.size() - m_pos;
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', left));
+    const std::size_t length = lf != nullptr ? static_cast<std::size_t>(lf - start) : left;
+    if (line.size() <= kMaxLineChars) {
+      line.append(start, std::min(length, kMaxLineChars + 1 - line.size()));
     }
-    if (line.size() <= kMaxLineChars) line.push_back(c);
+    m_pos += length;
+    if (lf != nullptr) {
+      ++m_pos;
+      ended_by_lf = true;
+    }
+    Refill();
+    if (ended_by_lf) break;
   }
   if (ended_by_lf && !line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > kMaxLineChars) line.resize(kMaxLineChars);

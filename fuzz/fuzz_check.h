@@ -1,0 +1,64 @@
+#pragma once
+// What the fuzz targets share: a failed check aborts with a line saying what failed, so that
+// libFuzzer keeps the input and the report tells why.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "files/picture.h"
+#include "support/refused_load.h"
+
+namespace px::fuzz {
+
+inline void Check(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "check failed: %s\n", what);
+  std::abort();
+}
+
+// For the refused-load checks, which describe what changed.
+inline void CheckUnchanged(const std::string& changes, const char* what) {
+  if (changes.empty()) return;
+  std::fprintf(stderr, "check failed: %s: %s\n", what, changes.c_str());
+  std::abort();
+}
+
+// True when every byte is `value`: one memcmp of the block against itself shifted by one byte,
+// so that the check costs what a copy does, not a compare per byte.
+inline bool AllBytesAre(std::span<const uint8_t> bytes, uint8_t value) {
+  if (bytes.size() < 2) return bytes.empty() || bytes[0] == value;
+  return bytes[0] == value && std::memcmp(bytes.data(), bytes.data() + 1, bytes.size() - 1) == 0;
+}
+
+// True when `bytes` starts with `front` and every byte after it is `value`.
+inline bool FrontThenAll(std::span<const uint8_t> bytes, std::span<const uint8_t> front,
+                         uint8_t value) {
+  if (front.size() > bytes.size()) return false;
+  // memcmp must not see the null pointer of an empty span, even for no bytes.
+  return (front.empty() || std::memcmp(bytes.data(), front.data(), front.size()) == 0) &&
+         AllBytesAre(bytes.subspan(front.size()), value);
+}
+
+// The palette and picture a load starts from: every palette value and every pixel byte the same,
+// with the given header. Built once per buffer size by each target (copying one costs less than
+// building it for every input).
+inline px::test::LoadState StartState(std::size_t record_bytes, uint8_t palette_value,
+                                      uint8_t pixel_value, uint16_t width = 0,
+                                      uint16_t height = 0) {
+  px::test::LoadState state;
+  state.palette.fill(palette_value);
+  state.pixels.assign(record_bytes - px::kPictureHeaderBytes, pixel_value);
+  state.width = width;
+  state.height = height;
+  return state;
+}
+
+inline px::Picture PictureOf(const px::test::LoadState& state) {
+  return {state.width, state.height, state.pixels};
+}
+
+}  // namespace px::fuzz
