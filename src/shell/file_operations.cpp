@@ -81,15 +81,15 @@ FileKind FileOperations::SaveByExtension(const std::string& path, const std::str
 
 bool FileOperations::ReportFileErrors() {
   const std::string title = Cp866FromUtf8(kErrorTitleUtf8);
-  const uint16_t picture_code = m_pictures.TakePictureFileError();
-  if (picture_code != 0) {
+  const PictureFileCode picture_code = m_pictures.TakePictureFileError();
+  if (picture_code != PictureFileCode::kOk) {
     m_show_message(title, std::string(PictureFileErrorText(picture_code)));
   }
-  const uint16_t palette_code = m_palettes.TakePaletteFileError();
-  if (palette_code != 0) {
+  const PaletteFileCode palette_code = m_palettes.TakePaletteFileError();
+  if (palette_code != PaletteFileCode::kOk) {
     m_show_message(title, std::string(PaletteFileErrorText(palette_code)));
   }
-  return picture_code == 0 && palette_code == 0;
+  return picture_code == PictureFileCode::kOk && palette_code == PaletteFileCode::kOk;
 }
 
 }  // namespace px

@@ -11,11 +11,11 @@ namespace px {
 void LoadFntImage(PaletteFiles& layer, const std::string& file, std::span<uint8_t> image) {
   File in;
   const uint16_t open_code = in.OpenRead(file);
-  layer.SetPaletteFileCode(open_code);
+  layer.SetPaletteFileCode(FileCode<PaletteFileCode>(open_code));
   if (open_code != kErrorNone) return;
   if (!NameHasExtension(file, ".fnt")) {
     in.Close();
-    layer.SetPaletteFileCode(kNeedFntFile);
+    layer.SetPaletteFileCode(PaletteFileCode::kNeedFntFile);
     return;
   }
   if (image.size() >= kFontHeaderBytes) {
@@ -25,7 +25,7 @@ void LoadFntImage(PaletteFiles& layer, const std::string& file, std::span<uint8_
         std::min(FontGlyphBytes(image[0], image[1]), image.size() - kFontHeaderBytes);
     in.Read(image.data() + kFontHeaderBytes, glyph_bytes);
   }
-  layer.SetPaletteFileCode(in.Close());
+  layer.SetPaletteFileCode(FileCode<PaletteFileCode>(in.Close()));
 }
 
 void SaveFntImage(PaletteFiles& layer, const std::string& file, std::span<const uint8_t> image) {
@@ -34,7 +34,7 @@ void SaveFntImage(PaletteFiles& layer, const std::string& file, std::span<const 
   // as it goes rather than read past its end.
   const std::size_t size = std::min<std::size_t>(FontDataSize(image[0], image[1]), image.size());
   // Written whole or not at all: a failed save leaves the old file as it was.
-  layer.SetPaletteFileCode(SaveFileSafely(file, image.first(size)));
+  layer.SetPaletteFileCode(FileCode<PaletteFileCode>(SaveFileSafely(file, image.first(size))));
 }
 
 FontImage FontImageOfRecord(const Picture& picture) {

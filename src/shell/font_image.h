@@ -20,7 +20,7 @@ using FontImage = std::array<uint8_t, kFontImageBytes>;
 // Reads the FNT file `file` into `image`: the width byte, the height byte, then the glyph data
 // that header calls for (2048 or 8192 bytes). A short file fills only the front; the rest of the
 // image keeps its bytes. The result code goes to the palette-file layer: the open's error number,
-// kNeedFntFile for a name without ".fnt" or ".FNT", or a read fault.
+// PaletteFileCode::kNeedFntFile for a name without ".fnt" or ".FNT", or a read fault.
 // An image shorter than the header calls for is filled only as far as it holds.
 void LoadFntImage(PaletteFiles& layer, const std::string& file, std::span<uint8_t> image);
 

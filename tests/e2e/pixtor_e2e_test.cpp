@@ -114,7 +114,7 @@ TEST_F(PixtorRun, StartsWithTheNamedPictureAndItsPalette) {
   for (std::size_t i = 0; i < 768; ++i) palette[i] = static_cast<uint8_t>((i * 5) % 64);
   PictureFiles files;
   files.SaveBmp(dir.File("start.bmp"), palette, picture);
-  ASSERT_EQ(files.TakePictureFileError(), 0);
+  ASSERT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
 
   host.Idle(20);
   host.Call([&] {

@@ -98,7 +98,7 @@ class PixtorSession {
     Palette palette{};
     Picture picture = MakePicture();
     files.LoadBlk(dir.File(name), palette, picture);
-    EXPECT_EQ(files.TakePictureFileError(), 0) << name;
+    EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk) << name;
     return picture;
   }
 

@@ -169,7 +169,7 @@ TEST_F(FileOperationsTest, AFailedSaveReturnsNoKindAndIsReported) {
 }
 
 TEST_F(FileOperationsTest, AReaderRefusalShowsTheReadersText) {
-  // A 4-bit bitmap: the BMP reader refuses it with its own text.
+  // A 24-bit bitmap: the BMP reader refuses it with its own text.
   std::vector<uint8_t> bmp(1078 + 100, 0);
   bmp[0] = 'B';
   bmp[1] = 'M';
@@ -179,11 +179,11 @@ TEST_F(FileOperationsTest, AReaderRefusalShowsTheReadersText) {
   bmp[18] = 10;
   bmp[22] = 10;
   bmp[26] = 1;
-  bmp[28] = 4;
-  WriteBytes(Path() + "four.bmp", bmp);
+  bmp[28] = 24;
+  WriteBytes(Path() + "rgb.bmp", bmp);
   Picture picture = Pattern(2, 2);
   Palette palette{};
-  operations.LoadByExtension(Path(), "four.bmp", palette, picture, font);
+  operations.LoadByExtension(Path(), "rgb.bmp", palette, picture, font);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "Need .bmp file with 8 bits per color");
   EXPECT_EQ(picture.width, 2);
@@ -225,7 +225,7 @@ TEST(LoadFntImage, ReadsTheGlyphDataItsHeaderCallsForAndKeepsTheRest) {
     FontImage image;
     image.fill(0xEE);
     LoadFntImage(layer, dir.File("f.fnt"), image);
-    EXPECT_EQ(layer.TakePaletteFileError(), 0);
+    EXPECT_EQ(layer.TakePaletteFileError(), PaletteFileCode::kOk);
     for (std::size_t i = 0; i < image.size(); ++i) {
       ASSERT_EQ(image[i], i < c.read ? file[i] : 0xEE) << "byte " << i << " of " << c.read;
     }
@@ -233,7 +233,7 @@ TEST(LoadFntImage, ReadsTheGlyphDataItsHeaderCallsForAndKeepsTheRest) {
   FontImage image{};
   WriteBytes(dir.File("f.bin"), std::vector<uint8_t>(10, 1));
   LoadFntImage(layer, dir.File("f.bin"), image);
-  EXPECT_EQ(layer.TakePaletteFileError(), kNeedFntFile);
+  EXPECT_EQ(layer.TakePaletteFileError(), PaletteFileCode::kNeedFntFile);
   EXPECT_EQ(image, FontImage{});
 }
 
