@@ -89,7 +89,7 @@ class BlocksSession {
     }
     PictureFiles files;
     files.SaveBlk(file, DefaultPalette(), record);
-    EXPECT_EQ(files.TakePictureFileError(), 0);
+    EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
   }
 
   void OpenBlocks() { host.ClickAt(kBloksButton); }
@@ -131,7 +131,7 @@ class BlocksSession {
     Palette palette{};
     Picture picture = MakePicture();
     files.LoadBlk(file, palette, picture);
-    EXPECT_EQ(files.TakePictureFileError(), 0);
+    EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
     return picture;
   }
 
@@ -176,7 +176,7 @@ TEST(PixtorBlocks, OnlyTheLastDragSelectsAndCopiesPasteItClippedAtTheEdge) {
     Palette palette{};
     Picture block = MakePicture();
     files.LoadBlk(s.file, palette, block);
-    EXPECT_EQ(files.TakePictureFileError(), 0);
+    EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
     EXPECT_EQ(block.width, 61);
     EXPECT_EQ(block.height, 31);
     EXPECT_EQ(block.pixels[0], (20 % 16) * 16 + 40 % 16);
@@ -570,7 +570,7 @@ TEST(PixtorBlocks, F3SavesTheBlockButLeavesTheWorkUnsaved) {
   Palette palette{};
   Picture block = MakePicture();
   files.LoadBlk(s.file, palette, block);
-  EXPECT_EQ(files.TakePictureFileError(), 0);
+  EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
   EXPECT_EQ(block.width, 16);
   EXPECT_EQ(block.height, 16);
 }
