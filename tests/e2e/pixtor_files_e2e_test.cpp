@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -115,6 +118,60 @@ TEST_F(PixtorRun, AVgaSaveOfASmallPictureIsRefusedWithItsSize) {
   ASSERT_EQ(host.Snapshots().size(), 1u);
   const std::string text = Cp866FromUtf8("Эта картинка имеет размеры 100 x 50");
   EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], MessageArea(7, text.size()), "pixtor_vga_size"));
+}
+
+// A limit on the size of the files this process may write makes a save fail as a full disk
+// does, even for root.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    m_old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = m_old;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_old_handler);
+  }
+
+ private:
+  rlimit m_old{};
+  void (*m_old_handler)(int) = nullptr;
+};
+
+TEST_F(PixtorRun, AFailedPictureSaveLeavesTheOldFileAndTheWorkUnsaved) {
+  const std::vector<uint8_t> old_file(3000, 0x5A);
+  WriteBytes(dir.File("keep.vga"), old_file);
+  std::unique_ptr<FileSizeLimit> limit;
+  host.KeyNamed("Esc");
+  host.Idle(20);
+  host.Call([&] {
+    pixtor->Path() = Path();
+    pixtor->FileName() = "keep.vga";
+    pixtor->SetSavedFlag(kUnsaved);
+    limit = std::make_unique<FileSizeLimit>(4096);
+  });
+  host.ClickAt(kFileButton);
+  host.ClickAt(kSaveButton);
+  host.MoveMouse(300, 190);
+  host.Idle(20);
+  host.Snapshot("write fault");
+  host.KeyNamed("Enter");
+  host.Idle(20);
+  host.Call([&] {
+    limit.reset();
+    EXPECT_EQ(pixtor->SavedFlag(), kUnsaved);
+  });
+  host.ClickAt(kQuitButton);
+  host.ClickAt(kNoButton);
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_EQ(ReadBytes(dir.File("keep.vga")), old_file);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2)
+      << "keep.vga and kelvo.ini, no temporary file left";
+  ASSERT_EQ(host.Snapshots().size(), 1u);
+  EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], MessageArea(7, 5), "pixtor_write_fault"));
 }
 
 TEST_F(PixtorRun, OnlyAPictureSavedWholeMarksTheWorkSaved) {
