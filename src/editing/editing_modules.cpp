@@ -6,8 +6,10 @@
 #include "editing/blocks_window.h"
 #include "editing/editor_window.h"
 #include "editing/magnify_window.h"
+#include "editing/palette_editor.h"
 #include "editing/replace_window.h"
 #include "editing/rotate_window.h"
+#include "editing/text_editor.h"
 
 namespace px {
 
@@ -37,6 +39,12 @@ EditingModuleFactories EditingModules() {
   };
   modules[EditingWindow::kReplace] = [shared](Pixtor& shell, Window& window) {
     return std::make_unique<ReplaceWindow>(shell, window, shared());
+  };
+  modules[EditingWindow::kText] = [](Pixtor& shell, Window& window) {
+    return std::make_unique<TextEditor>(shell, window);
+  };
+  modules[EditingWindow::kPalette] = [](Pixtor& shell, Window& window) {
+    return std::make_unique<PaletteEditor>(shell, window);
   };
   return modules;
 }

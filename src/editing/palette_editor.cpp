@@ -1,0 +1,119 @@
+#include "editing/palette_editor.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "editing/colour_selector.h"
+#include "screen/key_codes.h"
+#include "screen/primitives.h"
+#include "shell/picture_buffers.h"
+#include "shell/pixtor.h"
+#include "toolkit/ui_strings.h"
+#include "toolkit/window_loop.h"
+
+namespace px {
+namespace {
+
+constexpr uint16_t kColourLabelSlot = 10;
+constexpr std::string_view kColourLabel = "color ";
+// The spinners' range: the colour table's 6-bit components.
+constexpr uint16_t kLargestComponent = 63;
+
+uint8_t Component(int32_t value) {
+  return static_cast<uint8_t>(std::clamp<int32_t>(value, 0, kLargestComponent));
+}
+
+}  // namespace
+
+PaletteEditor::PaletteEditor(Pixtor& shell, Window& window)
+    : m_shell(shell), m_tk(shell.Tk()), m_window(window) {
+  const DrawingColours colours{shell.ForeColour, shell.BackColour};
+  AddHotKey(
+      1, KeyF11, [&shell] { return shell.ShowInterfacePalette(); }, window);
+  AddHotKey(
+      2, KeyF12, [&shell] { return shell.ShowPicturePalette(); }, window);
+  AddHotKey(
+      3, KeyF2, [&shell] { return shell.F2Command(); }, window);
+  AddButton(
+      4, 699, 235, 14, 27, "Undo", [this] { return Undo(); }, window);
+  AddArea(5, 3, 60, kColourStripWidth, kColourStripHeight,
+          WithCommit(ColourStripArea(m_tk, colours, 3, 60, shell.Settings().Psetbox)), window);
+  AddArea(6, 239, 38, 22, 18, WithCommit(ForeColourBoxArea(m_tk, colours, 239, 38, 22, 18)),
+          window);
+  const ChangeProc changed = [this] { SpinnerChanged(); };
+  AddSpinner(7, 1016, 145, 16, 40, 0, kLargestComponent, "Red:", m_red, changed, window);
+  AddSpinner(8, 1026, 145, 31, 40, 0, kLargestComponent, "Green:", m_green, changed, window);
+  AddSpinner(9, 1036, 145, 46, 40, 0, kLargestComponent, "Blue:", m_blue, changed, window);
+  AddLabel(kColourLabelSlot, 200, 28, std::string(kColourLabel) + IntToText(shell.ForeColour),
+           window);
+}
+
+uint16_t PaletteEditor::Run() {
+  m_shell.SetSavedFlag(0);
+  m_tk.mouse.MouseHide();
+  Bar(m_tk.vga, 0, 0, kScreenWidth - 1, kScreenHeight - 1, m_tk.TextColour);
+  PutImage(m_tk.vga, 0, 0, m_shell.MainPicture());
+  m_tk.mouse.MouseShow();
+  Palette& work = m_shell.PaletteEditorPalette();
+  TakeScreenPalette(work);
+  ShowColourOf(m_shell.ForeColour);
+  // Nothing is stored into the main picture afterwards: no pixel changes here.
+  return RunWindow(m_tk, m_window);
+}
+
+void PaletteEditor::TakeScreenPalette(Palette& palette) {
+  GetDacPalette(m_tk.vga, palette);
+  if (palette == m_shell.InterfacePalette()) palette = m_shell.PicturePalette();
+}
+
+void PaletteEditor::ShowColourOf(uint8_t colour) {
+  const Palette& work = m_shell.PaletteEditorPalette();
+  const std::size_t entry = std::size_t{colour} * 3;
+  m_red = work[entry];
+  m_green = work[entry + 1];
+  m_blue = work[entry + 2];
+}
+
+void PaletteEditor::SpinnerChanged() {
+  Palette& work = m_shell.PaletteEditorPalette();
+  SetPaletteEntry(work, m_shell.ForeColour, Component(m_red), Component(m_green),
+                  Component(m_blue));
+  // The windows stay readable when an interface colour is the one being edited.
+  m_shell.PickInterfaceColours(work);
+  SetDacPalette(m_tk.vga, work);
+}
+
+void PaletteEditor::CommitPalette(uint8_t previous) {
+  Palette& work = m_shell.PaletteEditorPalette();
+  if (previous != m_shell.ForeColour) {
+    SetPaletteEntry(work, previous, Component(m_red), Component(m_green), Component(m_blue));
+    SetDacPalette(m_tk.vga, work);
+  }
+  Palette shown{};
+  GetDacPalette(m_tk.vga, shown);
+  // The interface palette shown by F11 is not the picture's: the picture palette then stays.
+  // (A work palette that has become the interface palette is still the user's edit.)
+  if (shown != m_shell.InterfacePalette() || shown == work) m_shell.PicturePalette() = shown;
+  work = m_shell.PicturePalette();
+  ShowColourOf(m_shell.ForeColour);
+}
+
+AreaCallback PaletteEditor::WithCommit(AreaCallback pick) {
+  return [this, pick = std::move(pick)](uint16_t mode, uint16_t x, uint16_t y) -> uint16_t {
+    const uint8_t previous = m_shell.ForeColour;
+    const uint16_t result = pick(mode, x, y);
+    if (mode == kAreaRun) CommitPalette(previous);
+    // The label follows every drawing of the strip, which comes before the label's own.
+    m_window.Controls[kColourLabelSlot].Text =
+        std::string(kColourLabel) + IntToText(m_shell.ForeColour);
+    return result;
+  };
+}
+
+uint16_t PaletteEditor::Undo() {
+  SetDacPalette(m_tk.vga, m_shell.PicturePalette());
+  return kResultStay;
+}
+
+}  // namespace px

@@ -1,0 +1,58 @@
+#pragma once
+// The Palette editor window (" Palette editor", opened by the menu bar's "Palette"): changes the
+// red, green and blue values of the picture's colours. The strip or the ForeColour box chooses a
+// colour, the "Red:", "Green:" and "Blue:" spinners change it, and every change goes into the
+// screen's colour table at once, so the whole screen shows it. The pixels are never touched.
+//
+// The edits live in the work palette until the user picks a colour: that pick commits them into
+// the picture palette, which is what saving writes and what F12 and "Undo" show.
+
+#include <cstdint>
+
+#include "files/picture.h"
+#include "shell/editing_module.h"
+#include "toolkit/records.h"
+
+namespace px {
+
+class Pixtor;
+class Toolkit;
+
+class PaletteEditor : public EditingModule {
+ public:
+  // Adds the ten controls to `window`, which the shell has set up.
+  PaletteEditor(Pixtor& shell, Window& window);
+
+  // The Palette command: shows the main picture on a cleared screen, takes the palette the
+  // screen shows as the work palette and runs the window. Returns the window's result.
+  uint16_t Run() override;
+
+  // After a pick: the values edited for `previous` (ForeColour before the pick) go into the work
+  // palette when a new colour was picked; then the screen's palette becomes the picture palette
+  // and the work palette, and the spinners show the new ForeColour.
+  void CommitPalette(uint8_t previous);
+
+  int32_t Red() const { return m_red; }
+  int32_t Green() const { return m_green; }
+  int32_t Blue() const { return m_blue; }
+
+ private:
+  // The spinners' change procedure: the edited colour into the work palette, the interface
+  // colours chosen again from it, and the work palette into the screen.
+  void SpinnerChanged();
+  uint16_t Undo();
+  // The palette that belongs to what the screen shows: the screen's own, unless the screen
+  // shows the interface palette (after F11), which is never the picture's.
+  void TakeScreenPalette(Palette& palette);
+  void ShowColourOf(uint8_t colour);
+  AreaCallback WithCommit(AreaCallback pick);
+
+  Pixtor& m_shell;
+  Toolkit& m_tk;
+  Window& m_window;
+  int32_t m_red = 0;
+  int32_t m_green = 0;
+  int32_t m_blue = 0;
+};
+
+}  // namespace px
