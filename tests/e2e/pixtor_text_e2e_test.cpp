@@ -258,11 +258,11 @@ TEST_F(TextEditorRun, TypedTextIsStoredAndSavedWithThePicture) {
   EXPECT_TRUE(ScreenIs(saved.pixels.data(), expected));
 }
 
-TEST(TextEditorSample, ShowsAaForLowFontsAndOneAForHighOnes) {
+TEST(TextEditorSample, ShowsAaForLowFontsOneAForHighOnesAndNothingForLargerOnes) {
   const struct {
     uint8_t width;
     uint8_t height;
-  } cases[] = {{8, 8}, {4, 3}, {12, 8}, {16, 16}, {9, 12}};
+  } cases[] = {{8, 8}, {4, 3}, {12, 8}, {16, 16}, {9, 12}, {17, 8}, {8, 200}, {255, 255}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     TempDir case_dir;
@@ -288,7 +288,9 @@ TEST(TextEditorSample, ShowsAaForLowFontsAndOneAForHighOnes) {
       for (int y = kSampleY; y <= kSampleY + 16; ++y) {
         for (int x = kSampleX; x <= kSampleX + 16; ++x) box[y * 320 + x] = kLight;
       }
-      if (c.height > 8) {
+      if (c.width > 16 || c.height > 16) {
+        // Too large to show: the box stays empty, and nothing is read past the glyph data.
+      } else if (c.height > 8) {
         AddGlyph(box, font, 'A', kSampleX, kSampleY, kFore);
       } else {
         AddGlyph(box, font, 'A', kSampleX, kSampleY + 8, kFore);
