@@ -252,7 +252,7 @@ TEST_F(TextEditorRun, TypedTextIsStoredAndSavedWithThePicture) {
   Palette palette{};
   Picture saved = MakePicture();
   files.LoadBlk(dir.File("newpage.blk"), palette, saved);
-  ASSERT_EQ(files.TakePictureFileError(), 0);
+  ASSERT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
   ASSERT_EQ(saved.width, 320);
   ASSERT_EQ(saved.height, 200);
   EXPECT_TRUE(ScreenIs(saved.pixels.data(), expected));
@@ -442,7 +442,7 @@ TEST_F(TextEditorRun, ALaterVisitOffersTheFontThatLoadedAndF2SavesThePicture) {
     Palette palette{};
     Picture saved = MakePicture();
     files.LoadBlk(dir.File("newpage.blk"), palette, saved);
-    EXPECT_EQ(files.TakePictureFileError(), 0);
+    EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
     // "Texting" stored the screen before the z: the saved picture is still blank.
     EXPECT_EQ(std::count(saved.pixels.begin(), saved.pixels.begin() + 64000, kPaper), 64000);
   });
