@@ -222,23 +222,23 @@ void SampleRow(const ScaledSamples& samples, const uint8_t* row, uint8_t* out) {
   for (uint8_t* const end = out + kScaledWidth; out != end; ++out, ++column) *out = row[*column];
 }
 
-// Bitmaps of at most 64000 pixels keep their size: each stored row is read straight into its
-// picture row.
+// Bitmaps of at most 64000 pixels keep their size. The pixel data is read in one block (the
+// stored rows take at most the image size, 64000 bytes) and each stored row goes to its picture
+// row; a row the file holds only in part fills the front of its picture row, one it does not hold
+// leaves the picture row as it was, as reading row by row would.
 void ReadClassicDirectRows(ByteSource& source, const BmpLayout& layout, Picture& picture) {
   const auto width = static_cast<std::size_t>(layout.width);
-  uint16_t budget = static_cast<uint16_t>(layout.image_size);
-  int64_t position = layout.data_offset;
-  int64_t r = layout.rows - 1;
-  source.Seek(position);
-  do {
-    const int64_t stored_row = layout.rows - 1 - r;
-    ReadBlock(source,
-              std::span(picture.pixels).subspan(PictureRow(layout, stored_row) * width, width));
-    position += layout.row_length;
-    if (layout.row_length != layout.width) source.Seek(position);
-    budget = static_cast<uint16_t>(budget - layout.row_length);
-    --r;
-  } while (r >= 0 && budget != 0 && source.Fault() == 0);
+  const auto rows = static_cast<std::size_t>(layout.rows);
+  const auto row_length = static_cast<std::size_t>(layout.row_length);
+  std::vector<uint8_t> block((rows - 1) * row_length + width);
+  source.Seek(layout.data_offset);
+  const std::size_t got = ReadBlock(source, block);
+  for (std::size_t s = 0; s < rows && s * row_length < got; ++s) {
+    const std::size_t present = std::min(width, got - s * row_length);
+    std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(s * row_length), present,
+                picture.pixels.begin() + static_cast<std::ptrdiff_t>(
+                                             PictureRow(layout, static_cast<int64_t>(s)) * width));
+  }
   picture.width = static_cast<uint16_t>(layout.width);
   picture.height = static_cast<uint16_t>(layout.rows);
 }

@@ -10,10 +10,11 @@ namespace px {
 
 namespace {
 
-// Sequential bytes of a source, fetched a block at a time.
+// Sequential bytes of a source, fetched a block at a time: a file of run-length data is read in a
+// few large reads.
 class ByteStream {
  public:
-  explicit ByteStream(ByteSource& source) : m_source(source) {}
+  explicit ByteStream(ByteSource& source) : m_source(source), m_block(64 * 1024) {}
 
   // The next byte, or -1 at the end of the data.
   int Next() {
@@ -31,7 +32,7 @@ class ByteStream {
 
  private:
   ByteSource& m_source;
-  std::array<uint8_t, 4096> m_block{};
+  std::vector<uint8_t> m_block;
   std::size_t m_pos = 0;
   std::size_t m_length = 0;
   bool m_ended = false;
