@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -94,15 +95,25 @@ TEST_F(PixtorRun, GreetsWithTheAboutWindowAndWritesTheSettingsAtTheEnd) {
   EXPECT_EQ(ReadBytes(Settings()), std::vector<uint8_t>(expected.begin(), expected.end()));
 }
 
-TEST_F(PixtorRun, TheDefaultNameAsArgumentLoadsNothing) {
+TEST_F(PixtorRun, TheDefaultNameAsArgumentGreetsWithTheAboutWindowAndLoadsNothing) {
+  host.MoveMouse(300, 150);
   host.Idle(20);
+  host.Snapshot("about");
   host.Call([this] {
     EXPECT_EQ(pixtor->FileName(), "newpage.blk");
     EXPECT_EQ(pixtor->MainPicture().width, 320);
+    EXPECT_EQ(pixtor->MainPicture().height, 200);
+    // The font image starts as an 8 x 8 font with every glyph blank.
+    const std::span<uint8_t> font = pixtor->FontImage();
+    EXPECT_EQ(font[0], 8);
+    EXPECT_EQ(font[1], 8);
+    EXPECT_TRUE(std::all_of(font.begin() + 2, font.end(), [](uint8_t b) { return b == 0; }));
   });
-  host.KeyNamed("Esc");  // the About window
+  host.KeyNamed("Esc");
   host.KeyNamed("Alt-X");
   EXPECT_EQ(Run({"newpage.blk"}), kExitOk);
+  ASSERT_EQ(host.Snapshots().size(), 1u);
+  EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], {80, 50, 160, 120}, "pixtor_about"));
 }
 
 TEST_F(PixtorRun, StartsWithTheNamedPictureAndItsPalette) {
