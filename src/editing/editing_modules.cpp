@@ -5,6 +5,7 @@
 #include "editing/block_state.h"
 #include "editing/blocks_window.h"
 #include "editing/editor_window.h"
+#include "editing/font_editor.h"
 #include "editing/magnify_window.h"
 #include "editing/palette_editor.h"
 #include "editing/replace_window.h"
@@ -45,6 +46,9 @@ EditingModuleFactories EditingModules() {
   };
   modules[EditingWindow::kPalette] = [](Pixtor& shell, Window& window) {
     return std::make_unique<PaletteEditor>(shell, window);
+  };
+  modules[EditingWindow::kFont] = [](Pixtor& shell, Window& window) {
+    return std::make_unique<FontEditor>(shell, window);
   };
   return modules;
 }

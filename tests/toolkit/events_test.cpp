@@ -91,6 +91,34 @@ TEST_F(EventsTest, RightClickDuringHeldLeftButtonIsNotSeen) {
   EXPECT_EQ(events.GetEvent(), NoKey);
 }
 
+TEST_F(EventsTest, EachPressOfTheLeftButtonHasItsOwnNumberForAllItsEvents) {
+  EXPECT_EQ(events.GetEvent(), NoKey);
+  EXPECT_EQ(events.LeftPress(), 0u);
+  host.SetButtons(kLeft);
+  EXPECT_EQ(events.GetEvent(), KeyEnter);
+  EXPECT_EQ(events.LeftPress(), 1u);
+  EXPECT_EQ(events.GetEvent(), KeyEnter);
+  EXPECT_EQ(events.LeftPress(), 1u);
+  // A key read while the button stays down is no event of the press, and does not end it.
+  host.QueueKeyBytes({13});
+  EXPECT_EQ(events.GetEvent(), KeyEnter);
+  EXPECT_EQ(events.LeftPress(), 0u);
+  EXPECT_EQ(events.GetEvent(), KeyEnter);
+  EXPECT_EQ(events.LeftPress(), 1u);
+  // Both buttons down is not the left alone: that sample ends the press.
+  host.SetButtons(kBoth);
+  EXPECT_EQ(events.GetEvent(), NoKey);
+  EXPECT_EQ(events.LeftPress(), 0u);
+  host.SetButtons(kLeft);
+  EXPECT_EQ(events.GetEvent(), KeyEnter);
+  EXPECT_EQ(events.LeftPress(), 2u);
+  host.SetButtons(0);
+  EXPECT_EQ(events.GetEvent(), NoKey);
+  host.SetButtons(kLeft);
+  EXPECT_EQ(events.WaitEvent(), KeyEnter);
+  EXPECT_EQ(events.LeftPress(), 3u);
+}
+
 TEST_F(EventsTest, WaitEventPollsUntilSomethingComes) {
   host.QueueKeyBytes({-1, -1, -1, 0, 45});
   EXPECT_EQ(events.WaitEvent(), KeyAltX);
