@@ -7,13 +7,16 @@
 #include <filesystem>
 #include <vector>
 
+#include "files/byte_source.h"
 #include "files/file_services.h"
 #include "support/file_fixtures.h"
+#include "support/font_table_state.h"
 #include "support/temp_dir.h"
 
 namespace px {
 namespace {
 
+using test::Bytes;
 using test::FntBytes;
 
 class LoadFontTest : public ::testing::Test {
@@ -115,6 +118,7 @@ TEST_F(LoadFontTest, AFullTableRefusesEvenAReload) {
   for (uint8_t i = 0; i < 10; ++i) ASSERT_EQ(m_fonts.LoadFont(path, buffers[i]), i + 1);
   EXPECT_EQ(m_fonts.FontCount(), 10);
   const std::string other = Write("g.fnt", FntBytes(8, 8, 2048, 9));
+  const test::FontTableState before = test::StateOf(m_fonts, buffers[3]);
   EXPECT_EQ(m_fonts.LoadFont(other, buffers[10]), 0);
   EXPECT_EQ(m_fonts.FontError(), FontCode::kFontTableFull);
   EXPECT_EQ(FontErrorText(m_fonts.FontError()), "Font table is full");
@@ -124,9 +128,11 @@ TEST_F(LoadFontTest, AFullTableRefusesEvenAReload) {
   EXPECT_EQ(m_fonts.FontError(), FontCode::kFontTableFull);
   EXPECT_EQ(m_fonts.LoadFont(m_dir.File("missing.fnt"), buffers[3]), 0);
   EXPECT_EQ(m_fonts.FontError(), FontCode::kFontTableFull);
-  EXPECT_EQ(m_fonts.FontWidth(4), 6);
-  EXPECT_EQ(buffers[3][0], 1);
-  EXPECT_EQ(m_fonts.FontCount(), 10);
+  const Bytes bytes = FntBytes(8, 8, 2048, 9);
+  MemorySource source(bytes);
+  EXPECT_EQ(m_fonts.LoadFont(source, buffers[3]), 0);
+  EXPECT_EQ(m_fonts.FontError(), FontCode::kFontTableFull);
+  EXPECT_EQ(test::ChangesSince(before, m_fonts, buffers[3]), "");
 }
 
 TEST_F(LoadFontTest, OpenFailuresGiveTheSystemsNumber) {
@@ -169,6 +175,20 @@ TEST_F(LoadFontTest, AReadFaultChangesNothing) {
   EXPECT_EQ(m_fonts.FontCount(), 1);
   EXPECT_EQ(m_fonts.FontWidth(1), 6);
   EXPECT_EQ(buffer[0], 1);
+}
+
+TEST_F(LoadFontTest, LoadsFromMemoryAsFromAFile) {
+  // The same bytes from memory and from a file give the same slot and buffer.
+  const Bytes bytes = FntBytes(12, 14, 8192, 7);
+  std::vector<uint8_t> from_file(8195, 0xEE);
+  std::vector<uint8_t> from_memory(8195, 0xEE);
+  ASSERT_EQ(m_fonts.LoadFont(Write("f.fnt", bytes), from_file), 1);
+  MemorySource source(bytes);
+  ASSERT_EQ(m_fonts.LoadFont(source, from_memory), 2);
+  EXPECT_EQ(m_fonts.FontError(), FontCode::kOk);
+  EXPECT_EQ(from_memory, from_file);
+  EXPECT_EQ(m_fonts.FontWidth(2), 12);
+  EXPECT_EQ(m_fonts.FontHeight(2), 14);
 }
 
 TEST_F(LoadFontTest, FontInitEmptiesTheTable) {
