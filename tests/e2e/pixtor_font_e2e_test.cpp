@@ -358,12 +358,19 @@ TEST_F(FontEditorRun, TheGridsRightBorderIsNoCell) {
   Start();
   LoadFont("f.fnt");
   OpenFontEditor();
-  // x + 84: inside the loop's test, yet past the last column.
+  // A held press on cell (5, 5) keeps the grid's loop running after it; then x + 84, which the
+  // loop's test counts as inside, is clicked on the rows of cells 0, 6 and 15: past the last
+  // column, so no cell (the cell after it, column 0 of the next row, least of all).
+  host.MoveMouse(Cell(5, 5));
+  host.HoldButton(MouseButton::kLeft, 2);
   for (int y : {67, 100, 143}) host.ClickAt(144, y);
+  ClickEmpty();
   host.KeyNamed("Esc");
   SaveAs("out.fnt");
   EXPECT_EQ(Quit(), kExitOk);
-  EXPECT_EQ(Bytes("out.fnt"), font);
+  std::vector<uint8_t> expected = font;
+  expected[2 + 11] ^= 0x04;  // row 5 is bytes 10 and 11; cell 5 is bit 2 of the second
+  EXPECT_EQ(Bytes("out.fnt"), expected);
 }
 
 // Font files whose sizes lie outside 3..16 are shown, edited and saved within their glyph data:
