@@ -24,9 +24,10 @@ model makefont "$work/fonts/dejavu.fnt"
 cp "$work/fonts/"*.fnt "$out/"
 printf '[Options]\r\nBLKPath=%s/\r\nFNTPath=%s/fonts/\r\n' "$work" "$work" >"$work/kelvo.ini"
 
-display=:$((70 + RANDOM % 100))
 scale=2
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+# Xvfb picks a display nobody uses and says which: a display taken by someone else would let
+# xdotool find and drive their Pixtor window instead of ours.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
 pixtor_pid=
 cleanup() {
@@ -34,8 +35,13 @@ cleanup() {
   kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY=$display
-sleep 1
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start (see $out/xvfb.log)"; exit 1; }
+export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
 
 (cd "$work" && PIXTOR_SCALE=$scale exec "$pixtor_dir/pixtor" >"$out/pixtor.out" 2>&1) &
 pixtor_pid=$!
