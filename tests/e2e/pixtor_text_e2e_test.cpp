@@ -207,6 +207,13 @@ TEST_F(TextEditorRun, TypedTextAdvancesWrapsStartsNewLinesAndUndoRemovesIt) {
     EXPECT_EQ(PointerOf(host), (ScreenPoint{1, 1}));
     EXPECT_TRUE(ScreenIs(host.ScreenMemory(), expected)) << "after the other keys";
   });
+  // A wrap at the bottom keeps the pointer on the screen, and the glyph falls below it.
+  host.MoveMouse(315, 196);
+  host.KeyChar('d');
+  host.Call([&] {
+    EXPECT_EQ(PointerOf(host), (ScreenPoint{9, 199}));
+    EXPECT_TRUE(ScreenIs(host.ScreenMemory(), expected)) << "d below the screen";
+  });
   host.Click(MouseButton::kRight);
   host.Idle(20);
   host.Call([&] { EXPECT_TRUE(SameShape(host.PointerShape(), ArrowCursor)); });
