@@ -1,5 +1,7 @@
 #include "toolkit/window_loop.h"
 
+#include <algorithm>
+
 #include "screen/primitives.h"
 #include "toolkit/buttons.h"
 #include "toolkit/help_viewer.h"
@@ -32,6 +34,12 @@ uint16_t WindowX(const Window& w) {
 
 uint16_t WindowY(const Window& w) {
   return *w.PosY;
+}
+
+// The last slot the loops over 1..Count visit: Count is a plain field that a caller may write,
+// and no count reaches past the 20 slots.
+uint16_t LastSlot(const Window& w) {
+  return std::min(w.Count, kMaxControls);
 }
 
 // A slot the loops over 1..Count may touch: filled by an Add operation.
@@ -155,7 +163,7 @@ uint16_t RunWindow(Toolkit& tk, Window& w) {
         }
         break;
       default:
-        for (uint16_t i = 1; i <= w.Count; ++i) {
+        for (uint16_t i = 1; i <= LastSlot(w); ++i) {
           const Control& c = w.Controls[i];
           if (c.Kind != ControlKind::HotKey || c.Max != e) continue;
           if (const ActionProc* action = CallbackAs<ActionProc>(c)) (*action)();
@@ -198,7 +206,7 @@ void DrawWindow(Toolkit& tk, Window& w) {
   const uint16_t y = WindowY(w);
   DrawWindowFrame(tk, w.Title, At(x), At(y), w.Width, w.Height);
   if (w.NoClose == 0) DrawCloseBoxUp(tk, At(x + w.CloseBox().X), At(y + w.CloseBox().Y));
-  for (uint16_t i = 1; i <= w.Count; ++i) {
+  for (uint16_t i = 1; i <= LastSlot(w); ++i) {
     const Control& c = w.Controls[i];
     const int16_t cx = At(x + c.X);
     const int16_t cy = At(y + c.Y);
@@ -243,7 +251,7 @@ uint16_t ActivateUnderMouse(Toolkit& tk, Window& w) {
     return kResultClose;
   }
 
-  for (uint16_t i = 1; i <= w.Count; ++i) {
+  for (uint16_t i = 1; i <= LastSlot(w); ++i) {
     Control& c = w.Controls[i];
     if (!Filled(c) || c.Kind == ControlKind::HotKey) continue;
     if (!StrictlyInside(mx, my, Word(x + c.X), Word(y + c.Y), c.W, c.H)) continue;
@@ -266,7 +274,7 @@ uint16_t ControlUnderMouse(Toolkit& tk, Window& w) {
   const uint16_t my = tk.mouse.MouseY();
   const uint16_t x = WindowX(w);
   const uint16_t y = WindowY(w);
-  for (uint16_t i = 1; i <= w.Count; ++i) {
+  for (uint16_t i = 1; i <= LastSlot(w); ++i) {
     const Control& c = w.Controls[i];
     if (c.Kind != ControlKind::Button && c.Kind != ControlKind::TextField &&
         c.Kind != ControlKind::Spinner) {

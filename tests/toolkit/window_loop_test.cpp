@@ -286,6 +286,33 @@ TEST_F(WindowLoopTest, LabelsAndEmptyPlacesDoNothing) {
   EXPECT_EQ(rig.host.Snapshots()[0].screen, rig.host.Snapshots()[1].screen);
 }
 
+TEST_F(WindowLoopTest, ACountWrittenPastTheSlotsReachesNoFurther) {
+  Init(20);
+  int calls = 0;
+  AddButton(
+      20, 0, 10, 20, 60, "Last",
+      [&]() -> uint16_t {
+        ++calls;
+        return 283;
+      },
+      w);
+  // A caller may write the record's fields directly; a count beyond the 20 slots must not reach
+  // past them when the window is drawn, clicked, asked for help or given a hot key.
+  w.Count = 25;
+  rig.host.Idle(20);
+  rig.host.ClickAt(90, 65);    // the button in slot 20
+  rig.host.ClickAt(150, 100);  // empty face: every slot is looked at
+  rig.host.MoveMouse(150, 100);
+  rig.host.KeyNamed("F1");
+  rig.host.KeyNamed("F11");
+  rig.host.Idle(20);
+  rig.host.KeyNamed("Esc");
+  EXPECT_EQ(RunWindow(rig.tk, w), kResultStay);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(rig.tk.Message.Text.empty());
+  EXPECT_EQ(rig.vga.Memory(), under);
+}
+
 TEST_F(WindowLoopTest, EmptyCallbacksGiveTheStayResult) {
   Init(2);
   AddButton(1, 0, 10, 20, 60, "None", ActionProc{}, w);
