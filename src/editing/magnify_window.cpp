@@ -109,6 +109,8 @@ uint16_t MagnifyWindow::ChooseArea() {
   PutMagnifyArea(m_tk.vga, m_origin, m_shell.MagnifyPicture());
   m_shell.StoreScreen();
   mouse.MouseShow();
+  // The window loop called us with the pointer hidden; the user places the area with it.
+  mouse.MouseShow();
   m_tk.timer.WaitTicks(kChooseWait);
   // The frame follows the pointer; a poll that finds the pointer where the frame is drawn has
   // nothing new to show.

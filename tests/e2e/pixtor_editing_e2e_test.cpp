@@ -475,6 +475,28 @@ TEST(PixtorMagnify, AnAreaPastTheEdgesShowsTextColourThereAndWritesBackOnlyTheSc
   EXPECT_TRUE(PictureIs(s.Saved(), model));
 }
 
+TEST(PixtorMagnify, ThePointerIsShownWhileTheAreaIsChosen) {
+  PixtorSession s;
+  s.Start();
+  s.OpenEditor();
+  s.Press(kMagnify);
+  s.host.ClickAt(kMagnifyPreview);
+  s.host.MoveMouse(100, 80);
+  s.host.Idle(20);
+  s.host.Snapshot("choosing");
+  s.host.ClickAt(100, 80);
+  s.host.KeyNamed("Esc");
+  s.CloseEditorSaveAndQuit();
+  EXPECT_EQ(s.Run(), 0);
+  ASSERT_EQ(s.host.Snapshots().size(), 1u);
+  const ScreenSnapshot& choosing = s.host.Snapshots()[0];
+  EXPECT_TRUE(choosing.pointer.visible);
+  // The frame follows the pointer's hot spot, and the window is off the screen.
+  EXPECT_EQ(choosing.screen[80 * 320 + 100], kFore);
+  EXPECT_EQ(choosing.screen[109 * 320 + 149], kFore);
+  EXPECT_EQ(choosing.screen[30 * 320 + 29], kPaper);
+}
+
 TEST(PixtorMagnify, ControlAInTheGridClosesEveryWindowLikeAltX) {
   PixtorSession s;
   s.Start();
