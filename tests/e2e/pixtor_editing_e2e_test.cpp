@@ -87,7 +87,9 @@ class PixtorSession {
     options.data_directories = {PX_ASSETS_DIR};
     options.editing = EditingModules();
     Pixtor pixtor(host, options);
+    running = &pixtor;
     const int code = pixtor.Run({"pixtor"});
+    running = nullptr;
     // Every step was taken (a click that ends the program is not seen released).
     EXPECT_EQ(host.StepsLeft(), 0);
     return code;
@@ -104,6 +106,8 @@ class PixtorSession {
 
   test::TempDir dir;
   HeadlessHost host;
+  // The program while Run runs it, for Call steps that reach into it.
+  Pixtor* running = nullptr;
 };
 
 // The picture as the model says: paper, and each group of pixels in its colour.
@@ -473,6 +477,69 @@ TEST(PixtorMagnify, AnAreaPastTheEdgesShowsTextColourThereAndWritesBackOnlyTheSc
                       {test::ModelRect(251, 151, 318, 198), kBack},
                       {{{300, 185}}, kFore}}};
   EXPECT_TRUE(PictureIs(s.Saved(), model));
+}
+
+// A colour for every screen pixel, none of them an interface colour.
+uint8_t PatternColour(int x, int y) {
+  return static_cast<uint8_t>(16 + (x * 7 + y * 13) % 200);
+}
+
+TEST(PixtorMagnify, TheWindowShowsThePreviewAndTheGridOfTheAreaAtTheOrigin) {
+  PixtorSession s;
+  s.Start();
+  s.OpenEditor();
+  // The picture under the window's place becomes a pattern; the Editor's own background (from
+  // row 120 down) stays as it was saved, and comes back when Magnify takes the Editor away.
+  uint8_t shadow = 0;
+  uint8_t light = 0;
+  s.host.Call([&] {
+    shadow = s.running->Tk().ShadowColour;
+    light = s.running->Tk().LightColour;
+    auto& screen = s.running->Tk().vga.Memory();
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 320; ++x)
+        screen[static_cast<std::size_t>(y * 320 + x)] = PatternColour(x, y);
+    }
+  });
+  s.Press(kMagnify);
+  s.host.Idle(20);
+  s.host.Snapshot("magnify");
+  s.host.KeyNamed("Esc");
+  s.host.KeyNamed("Esc");
+  s.host.KeyNamed("Alt-X");
+  s.host.ClickAt(kNoButton);
+  EXPECT_EQ(s.Run(), 0);
+  ASSERT_EQ(s.host.Snapshots().size(), 1u);
+  const auto& screen = s.host.Snapshots()[0].screen;
+  const auto at = [&](int x, int y) { return screen[static_cast<std::size_t>(y * 320 + x)]; };
+  // The preview: the area at real size inside its sunken frame.
+  for (int y = 16; y <= 45; ++y) {
+    for (int x = 5; x <= 54; ++x)
+      ASSERT_EQ(at(x, y), PatternColour(x - 5, y - 16)) << x << "," << y;
+  }
+  // The grid: lines every fifth pixel in TextColour, the cells 4 x 4 between them.
+  for (int y = 15; y <= 165; ++y) {
+    for (int x = 59; x <= 309; ++x) {
+      const bool line = (x - 59) % 5 == 0 || (y - 15) % 5 == 0;
+      const uint8_t expected = line ? kPaper : PatternColour((x - 60) / 5, (y - 16) / 5);
+      ASSERT_EQ(at(x, y), expected) << x << "," << y;
+    }
+  }
+  // The sunken frames round the preview and the grid, and the ForeColour box.
+  EXPECT_EQ(at(3, 14), shadow);
+  EXPECT_EQ(at(55, 46), light);
+  EXPECT_EQ(at(58, 14), shadow);
+  EXPECT_EQ(at(310, 166), light);
+  EXPECT_EQ(at(264, 169), shadow);
+  EXPECT_EQ(at(265, 170), kFore);
+  EXPECT_EQ(at(309, 186), kFore);
+  EXPECT_EQ(at(310, 187), light);
+  // The strip one pixel inside its frame, with the ForeColour cell marked (Magsetbox is 0).
+  EXPECT_EQ(at(3, 169), shadow);
+  EXPECT_EQ(at(4, 170), 0);
+  EXPECT_EQ(at(4 + 4 * 10 + 1, 171), kFore);
+  EXPECT_EQ(at(4 + 4 * 10 - 1, 169), light);
+  EXPECT_EQ(at(260, 186), 255);
 }
 
 TEST(PixtorMagnify, ThePointerIsShownWhileTheAreaIsChosen) {

@@ -19,11 +19,20 @@ seconds=${3:-10}
 pixtor=$(cd "$build/apps/pixtor" && pwd)/pixtor
 mkdir -p "$out"
 work=$(mktemp -d)
-display=:$((170 + RANDOM % 100))
 scale=3
 
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
+# A display of our own: a number another server holds makes Xvfb stop at once, so try the next.
+xvfb_pid=
+for _ in $(seq 20); do
+  display=:$((170 + RANDOM % 100))
+  [ -e "/tmp/.X${display#:}-lock" ] && continue
+  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  sleep 1
+  kill -0 "$xvfb_pid" 2>/dev/null && break
+  xvfb_pid=
+done
+[ -n "$xvfb_pid" ] || { echo "no Xvfb display could be started"; exit 1; }
 pixtor_pid=
 cleanup() {
   [ -n "$pixtor_pid" ] && kill "$pixtor_pid" 2>/dev/null || true
@@ -32,13 +41,12 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=$display
-sleep 1
 
 (cd "$work" && PIXTOR_SCALE=$scale exec "$pixtor" >"$out/pixtor.out" 2>&1) &
 pixtor_pid=$!
 window=
 for _ in $(seq 50); do
-  window=$(xdotool search --name "Pixtor" 2>/dev/null | head -1 || true)
+  window=$(xdotool search --pid "$pixtor_pid" 2>/dev/null | head -1 || true)
   [ -n "$window" ] && break
   sleep 0.1
 done
@@ -103,6 +111,19 @@ tap $((4 + 4 * 10 + 2)) $((159 + 2))          # colour 10 again, 77 as BackColou
 # Two lines, then Undo takes the second away.
 enter_on "${line[@]}"; drag 100 150 150 160 2; drag 100 170 150 190 2; rclick
 tap "${undo[@]}"
+# Very short clicks (press and release at once, which the host still shows the program as one
+# held sample at least): a rubber-band tool leaves the shape of a drag that did not move, one
+# pixel for Line, Eline, Box and Bar, nothing for Circle and Arc.
+enter_on "${line[@]}"; tap 180 45; rclick
+enter_on "${eline[@]}"; tap 185 45; rclick
+enter_on "${box[@]}"; tap 190 45; rclick
+tap "${bar[@]}"; sleep 0.3; tap 195 45; rclick
+enter_on "${circle[@]}"; tap 200 45; rclick
+enter_on "${arc[@]}"; tap 205 45; rclick
+# Slow drags, one pixel a step, so that every position is sampled: Draw leaves the path, HBrush a
+# stamp at every position of it.
+tap "${draw[@]}"; sleep 0.3; drag 180 55 200 55 20; rclick
+tap "${hbrush[@]}"; sleep 0.3; drag 180 60 190 60 10; rclick
 shot 01_editor
 
 # A drag for the CPU figure: the line follows the pointer round a circle.
@@ -197,6 +218,9 @@ line(100, 150, 150, 160, F)
 for x in range(4): put(x, 0, F)
 put(4, 1, F)
 put(319, 199, F); put(290, 180, F)
+for x in (180, 185, 190, 195): put(x, 45, F)
+for x in range(180, 201): put(x, 55, F)
+for x in range(180, 196): put(x, 60, F)
 # Circle and Arc: the quarter sweep of 2r + 1 steps of 45 / r degrees over a table of six sines
 # per degree, all in 32-bit floats, offsets truncated, mirrored into the four quadrants.
 def f32(v): return struct.unpack('f', struct.pack('f', v))[0]
