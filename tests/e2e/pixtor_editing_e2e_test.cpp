@@ -153,6 +153,82 @@ ModelPixels FromScreenLayer(Draw draw) {
   return out;
 }
 
+// --- The two windows' controls ---
+
+struct ControlRow {
+  uint16_t slot;
+  ControlKind kind;
+  uint16_t x, y, w, h;
+  const char* text;
+  uint16_t help_topic;
+  uint16_t key;  // a hot key's code
+};
+
+// Compares the window's slots 1..Count with the rows, one failure per differing slot.
+void ExpectControls(const Window& window, const std::vector<ControlRow>& rows) {
+  ASSERT_EQ(window.Count, rows.size());
+  for (const ControlRow& row : rows) {
+    const Control& c = window.Controls[row.slot];
+    EXPECT_EQ(c.Kind, row.kind) << "slot " << row.slot;
+    if (row.kind == ControlKind::HotKey) {
+      EXPECT_EQ(c.Max, row.key) << "slot " << row.slot;
+      continue;
+    }
+    EXPECT_EQ((std::vector<int>{c.X, c.Y, c.W, c.H}),
+              (std::vector<int>{row.x, row.y, row.w, row.h}))
+        << "slot " << row.slot;
+    EXPECT_EQ(c.Text, row.text) << "slot " << row.slot;
+    EXPECT_EQ(c.HelpTopic, row.help_topic) << "slot " << row.slot;
+  }
+}
+
+TEST(PixtorEditing, TheEditorAndMagnifyWindowsHoldTheirControlsWhereTheyBelong) {
+  using enum ControlKind;
+  PixtorSession s;
+  s.Start();
+  s.host.Call([&] {
+    const Window& editor = s.running->EditingWindowRecord(EditingWindow::kEditor);
+    EXPECT_EQ(editor.Title, " Editor");
+    EXPECT_EQ((std::vector<int>{*editor.PosX, *editor.PosY, editor.Width, editor.Height}),
+              (std::vector<int>{0, 120, 315, 60}));
+    ExpectControls(editor, {
+                               {1, Area, 3, 38, 256, 18, "", 0, 0},
+                               {2, Area, 264, 38, 22, 18, "", 0, 0},
+                               {3, Area, 289, 38, 22, 18, "", 0, 0},
+                               {4, HotKey, 0, 0, 0, 0, "", 0, KeyF11},
+                               {5, HotKey, 0, 0, 0, 0, "", 0, KeyF12},
+                               {6, HotKey, 0, 0, 0, 0, "", 0, KeyF2},
+                               {7, Button, 285, 25, 27, 10, "Undo", 699, 0},
+                               {8, Button, 2, 13, 27, 10, "Draw", 518, 0},
+                               {9, Button, 30, 13, 27, 10, "Line", 529, 0},
+                               {10, Button, 58, 13, 33, 10, "Eline", 540, 0},
+                               {11, Button, 92, 13, 21, 10, "Box", 552, 0},
+                               {12, Button, 114, 13, 21, 10, "Bar", 564, 0},
+                               {13, Button, 136, 13, 39, 10, "Circle", 577, 0},
+                               {14, Button, 176, 13, 21, 10, "Arc", 589, 0},
+                               {15, Button, 198, 13, 33, 10, "Paint", 600, 0},
+                               {16, Button, 232, 13, 39, 10, "Figure", 613, 0},
+                               {17, Button, 2, 25, 45, 10, "Magnify", 637, 0},
+                               {18, Button, 272, 13, 39, 10, "Lastic", 625, 0},
+                               {19, Button, 48, 25, 39, 10, "HBrush", 675, 0},
+                               {20, Button, 88, 25, 39, 10, "VBrush", 687, 0},
+                           });
+    const Window& magnify = s.running->EditingWindowRecord(EditingWindow::kMagnify);
+    EXPECT_EQ(magnify.Title, " Magnify");
+    EXPECT_EQ((std::vector<int>{*magnify.PosX, *magnify.PosY, magnify.Width, magnify.Height}),
+              (std::vector<int>{0, 0, 314, 191}));
+    ExpectControls(magnify, {
+                                {1, Area, 3, 14, 52, 32, "", 0, 0},
+                                {2, Area, 58, 14, 252, 150, "", 0, 0},
+                                {3, Area, 3, 169, 256, 18, "", 0, 0},
+                                {4, Area, 264, 169, 46, 18, "", 0, 0},
+                                {5, Button, 3, 49, 53, 10, "Undo", 699, 0},
+                            });
+  });
+  s.host.KeyNamed("Alt-X");
+  EXPECT_EQ(s.Run(), 0);
+}
+
 // --- Every tool, drawn with a scripted drag or click ---
 
 struct ToolRun {
