@@ -15,10 +15,12 @@
 #include "files/picture_files.h"
 #include "host/headless_host.h"
 #include "paint_models.h"
+#include "screen/default_palette.h"
 #include "screen/primitives.h"
 #include "screen/shapes.h"
 #include "screen/vga.h"
 #include "shell/pixtor.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace px {
@@ -81,14 +83,14 @@ class PixtorSession {
     host.KeyNamed("Alt-X");
   }
 
-  int Run() {
+  int Run(const std::vector<std::string>& args = {"pixtor"}) {
     PixtorOptions options;
     options.settings_file = dir.File("kelvo.ini");
     options.data_directories = {PX_ASSETS_DIR};
     options.editing = EditingModules();
     Pixtor pixtor(host, options);
     running = &pixtor;
-    const int code = pixtor.Run({"pixtor"});
+    const int code = pixtor.Run(args);
     running = nullptr;
     // Every step was taken (a click that ends the program is not seen released).
     EXPECT_EQ(host.StepsLeft(), 0);
@@ -419,6 +421,82 @@ TEST(PixtorEditing, F2InTheEditorSavesThePictureAsTheLastToolFoundIt) {
   s.host.ClickAt(kNoButton);
   EXPECT_EQ(s.Run(), 0);
   EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelLine(10, 10, 100, 20), kFore}}}));
+}
+
+TEST(PixtorEditing, F11ShowsTheInterfacePaletteAndF12ThePicturesWithoutChangingAPixel) {
+  PixtorSession s;
+  const std::string picture = s.dir.File("pattern.blk");
+  {
+    const test::Bytes bytes =
+        test::BlkBytes(320, 200, test::TestPalette(3), test::TestPixels(320, 200));
+    std::ofstream(picture, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  // Started with a picture, Pixtor shows no About window.
+  s.OpenEditor();
+  s.host.Idle(20);
+  s.host.KeyNamed("F11");
+  s.host.Idle(20);
+  s.host.Snapshot("F11");
+  s.host.KeyNamed("F12");
+  s.host.Idle(20);
+  s.host.Snapshot("F12");
+  s.host.KeyNamed("Esc");
+  s.host.KeyNamed("Alt-X");
+  EXPECT_EQ(s.Run({"pixtor", picture}), 0);
+  ASSERT_EQ(s.host.Snapshots().size(), 2u);
+  const ScreenSnapshot& f11 = s.host.Snapshots()[0];
+  const ScreenSnapshot& f12 = s.host.Snapshots()[1];
+  EXPECT_TRUE(f11.screen == f12.screen);
+  const Palette own = test::PatternPalette(3);
+  EXPECT_TRUE(std::equal(own.begin(), own.end(), f12.dac.begin()));
+  // The interface palette is the screen's start palette with the entries of TitleColour,
+  // FaceColour and ShadowColour (1, 7 and 8 at the start) set.
+  const Palette& start = DefaultPalette();
+  for (std::size_t entry = 0; entry < 256; ++entry) {
+    const std::array<uint8_t, 3> shown{f11.dac[3 * entry], f11.dac[3 * entry + 1],
+                                       f11.dac[3 * entry + 2]};
+    const std::array<uint8_t, 3> expected =
+        entry == 1   ? std::array<uint8_t, 3>{0, 0, 32}
+        : entry == 7 ? std::array<uint8_t, 3>{48, 48, 48}
+        : entry == 8
+            ? std::array<uint8_t, 3>{32, 32, 32}
+            : std::array<uint8_t, 3>{start[3 * entry], start[3 * entry + 1], start[3 * entry + 2]};
+    EXPECT_EQ(shown, expected) << "entry " << entry;
+  }
+}
+
+TEST(PixtorEditing, ASmallerPictureIsShownOnAScreenClearedToTextColour) {
+  PixtorSession s;
+  const std::string picture = s.dir.File("small.blk");
+  {
+    const test::Bytes bytes =
+        test::BlkBytes(100, 50, test::TestPalette(3), test::TestPixels(100, 50));
+    std::ofstream(picture, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  uint8_t text_colour = 0;
+  s.host.Call([&] { text_colour = s.running->Tk().TextColour; });
+  s.OpenEditor();
+  s.host.Idle(20);
+  s.host.Snapshot("editor");
+  s.host.KeyNamed("Esc");
+  // The Editor stored the whole screen, so the picture changed: "No" ends anyway.
+  s.host.KeyNamed("Alt-X");
+  s.host.ClickAt(kNoButton);
+  EXPECT_EQ(s.Run({"pixtor", picture}), 0);
+  ASSERT_EQ(s.host.Snapshots().size(), 1u);
+  const auto& screen = s.host.Snapshots()[0].screen;
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      const uint8_t expected = x < 100 && y < 50 ? test::PatternPixel(static_cast<std::size_t>(x),
+                                                                      static_cast<std::size_t>(y))
+                                                 : text_colour;
+      ASSERT_EQ(screen[static_cast<std::size_t>(y * 320 + x)], expected) << x << "," << y;
+    }
+  }
 }
 
 TEST(PixtorEditing, StripPickTheColourSwapAndPaintInsideABox) {
