@@ -35,4 +35,8 @@ const std::string& FileNameTable::Entry(int32_t n) const {
   return m_names[n - 1];
 }
 
+std::string FileNameTable::ItemText(int32_t n) const {
+  return Entry(n).substr(0, kListedNameChars);
+}
+
 }  // namespace px

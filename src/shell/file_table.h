@@ -3,6 +3,7 @@
 // window's list and the Text editor's font list.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 namespace px {
 
 inline constexpr int16_t kFileTableEntries = 100;
+// A list row shows this much of a name: an 8.3 name whole, and a longer one stays clear of the
+// list's scroll bar (choosing the row still takes the whole name).
+inline constexpr std::size_t kListedNameChars = 12;
 
 class FileNameTable {
  public:
@@ -20,8 +24,10 @@ class FileNameTable {
   // kept whole. At most 100 names are taken; the other entries become empty. Returns the count.
   int16_t FillFileTable(std::string_view pattern);
 
-  // Entry n (1..100) as the list shows it; the empty text for any other n.
+  // Entry n (1..100), the whole name; the empty text for any other n.
   const std::string& Entry(int32_t n) const;
+  // The first kListedNameChars characters of entry n: the text of its list row.
+  std::string ItemText(int32_t n) const;
   int16_t Count() const { return m_count; }
 
  private:

@@ -79,7 +79,7 @@ void FileWindow::Build() {
   }
   InitList(
       m_list_result, 3, 64, 90, kListLines, 1, 0,
-      [this](std::string& text, int32_t item) { text = m_table.Entry(item); }, m_list);
+      [this](std::string& text, int32_t item) { text = m_table.ItemText(item); }, m_list);
 }
 
 uint16_t FileWindow::Run() {

@@ -317,5 +317,47 @@ TEST_F(PixtorRun, ATypedPathIsListedBeforeTheRowsAreDrawn) {
   EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], {3, 64, 90, 132}, "pixtor_file_list"));
 }
 
+// A row shows the first 12 characters of a name, so that a longer name stays clear of the
+// scroll bar; choosing the row still takes the whole name.
+TEST_F(PixtorRun, ALongNameIsListedByItsFirstTwelveCharactersAndChosenWhole) {
+  std::filesystem::create_directory(dir.Path() / "long");
+  std::filesystem::create_directory(dir.Path() / "empty");
+  // The thirteenth character, "W", has pixels in its left columns.
+  for (const char* name : {"twelve_charsW1.blk", "twelve_charsW2.blk", "twelve_charsW3.blk"}) {
+    WriteBytes(dir.File(std::string("long/") + name), {0});
+  }
+  host.KeyNamed("Esc");
+  host.ClickAt(kFileButton);
+  TypeInField(host, kPathField, Path() + "long/");
+  host.MoveMouse(300, 20);
+  host.Idle(20);
+  host.Snapshot("long names");
+  host.ClickAt(ListRow(1));
+  LeaveControl(host);
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(pixtor->Files().List().ItemCount, 3);
+    EXPECT_EQ(pixtor->FileName(), pixtor->FileTable().Entry(1));
+    EXPECT_EQ(pixtor->FileName().size(), 18u);
+  });
+  TypeInField(host, kPathField, Path() + "empty/");
+  host.MoveMouse(300, 20);
+  host.Idle(20);
+  host.Snapshot("no names");
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+
+  ASSERT_EQ(host.Snapshots().size(), 2u);
+  const auto& with_names = host.Snapshots()[0].screen;
+  const auto& without = host.Snapshots()[1].screen;
+  // The list is at (3, 64), 90 x 132; its scroll bar takes the right 13 columns, and the column
+  // of the text area before it (right of the selection bar) stays blank either way.
+  for (int y = 64; y < 64 + 132; ++y) {
+    for (int x = 3 + 90 - 14; x < 3 + 90; ++x) {
+      ASSERT_EQ(with_names[y * 320 + x], without[y * 320 + x]) << x << "," << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace px::test
