@@ -68,7 +68,8 @@ TextEditor::TextEditor(Pixtor& shell, Window& window)
 
   InitList(
       m_list_result, 3, 14, 90, kListLines, 1, 0,
-      [&shell](std::string& text, int32_t item) { text = shell.FileTable().Entry(item); }, m_list);
+      [&shell](std::string& text, int32_t item) { text = shell.FileTable().ItemText(item); },
+      m_list);
 }
 
 uint16_t TextEditor::Run() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -139,6 +140,44 @@ class TextEditorRun : public PixtorRun {
     host.ClickAt(kNoButton);
   }
 };
+
+TEST_F(TextEditorRun, ALongFontNameIsListedByItsFirstTwelveCharactersAndChosenWhole) {
+  // The thirteenth character, "W", has pixels in its left columns: drawn, it would reach the
+  // scroll bar.
+  const FixtureFont font = MakeFont(6, 7);
+  const std::vector<std::string> names = {"twelve_charsW1.fnt", "twelve_charsW2.fnt",
+                                          "twelve_charsW3.fnt"};
+  for (const std::string& name : names) WriteBytes(dir.File(name), font.bytes);
+  WriteSettings();
+  Start();
+  host.ClickAt(kTextButton);
+  host.Idle(20);
+  host.Snapshot("long names");
+  host.ClickAt(FontRow(1));
+  host.ClickAt(kTextWindowBlank);
+  host.Call([this] { EXPECT_EQ(pixtor->FileName().size(), 18u) << pixtor->FileName(); });
+  host.KeyNamed("Esc");
+  host.Call([this, names] {
+    for (const std::string& name : names) std::filesystem::remove(dir.File(name));
+  });
+  host.ClickAt(kTextButton);
+  host.Idle(20);
+  host.Snapshot("no names");
+  host.KeyNamed("Esc");
+  Quit();
+  EXPECT_EQ(Run(), kExitOk);
+
+  ASSERT_EQ(host.Snapshots().size(), 2u);
+  const auto& with_names = host.Snapshots()[0].screen;
+  const auto& without = host.Snapshots()[1].screen;
+  // The list is at (28, 64), 90 x 42 on the screen; its scroll bar takes the right 13 columns,
+  // and the column of the text area before it stays blank either way.
+  for (int y = 64; y < 64 + 42; ++y) {
+    for (int x = 28 + 90 - 14; x < 28 + 90; ++x) {
+      ASSERT_EQ(with_names[y * 320 + x], without[y * 320 + x]) << x << "," << y;
+    }
+  }
+}
 
 TEST_F(TextEditorRun, TypedTextAdvancesWrapsStartsNewLinesAndUndoRemovesIt) {
   const FixtureFont font = MakeFont(6, 7);
