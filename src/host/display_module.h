@@ -12,7 +12,7 @@
 extern "C" {
 
 // Raised whenever an entry is added, removed or changes its meaning.
-inline constexpr uint32_t kDisplayModuleVersion = 1;
+inline constexpr uint32_t kDisplayModuleVersion = 2;
 // The name of the module's one exported function, of type PxDisplayModuleEntry.
 inline constexpr char kDisplayModuleEntryName[] = "PxDisplayModuleTable";
 
@@ -33,6 +33,7 @@ struct PxDisplayModule {
   void (*set_window_title)(void* host, const char* title, size_t length);
   int (*mouse_driver_present)(void* host);
   void (*read_mouse)(void* host, uint16_t* buttons, uint16_t* x, uint16_t* y);
+  void (*peek_mouse)(void* host, uint16_t* buttons, uint16_t* x, uint16_t* y);
   void (*set_mouse_position)(void* host, uint16_t x640, uint16_t y);
   // Both masks are 16 words, the top row first.
   void (*set_pointer_shape)(void* host, const uint16_t* screen_mask, const uint16_t* cursor_mask);

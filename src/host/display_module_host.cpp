@@ -64,6 +64,11 @@ class ModuleBackend : public Host {
     m_module.read_mouse(m_host, &state.buttons, &state.x, &state.y);
     return state;
   }
+  MouseState PeekMouse() override {
+    MouseState state;
+    m_module.peek_mouse(m_host, &state.buttons, &state.x, &state.y);
+    return state;
+  }
   void SetMousePosition(uint16_t x640, uint16_t y) override {
     m_module.set_mouse_position(m_host, x640, y);
   }
@@ -206,6 +211,10 @@ bool DisplayModuleHost::MouseDriverPresent() {
 
 MouseState DisplayModuleHost::ReadMouse() {
   return Backend().ReadMouse();
+}
+
+MouseState DisplayModuleHost::PeekMouse() {
+  return Backend().PeekMouse();
 }
 
 void DisplayModuleHost::SetMousePosition(uint16_t x640, uint16_t y) {

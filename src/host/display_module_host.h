@@ -45,6 +45,7 @@ class DisplayModuleHost : public Host {
   void SetWindowTitle(std::string_view utf8) override;
   bool MouseDriverPresent() override;
   MouseState ReadMouse() override;
+  MouseState PeekMouse() override;
   void SetMousePosition(uint16_t x640, uint16_t y) override;
   void SetPointerShape(const CursorShape& shape) override;
   void SetPointerVisible(bool visible) override;

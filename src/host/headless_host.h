@@ -6,10 +6,15 @@
 //
 // What a headless pass proves, and what it does not: this backend keeps the Host contract but
 // differs from the SDL backend (sdl_host.h) in these points.
-//   - Button latch. SDL keeps a press seen in the desktop's queue for at least one sample and
-//       about 30 ms (ButtonLatch); here a press is applied at a step point and is observed by the
-//       next ReadMouse, and the release waits until it has been. Neither loses a short click, but
-//       the number of samples a click lasts differs.
+//   - Button latch. SDL reports a press released before it was sampled by exactly the samples
+//       the button tests need, one for the left button and two for the right (ButtonLatch), and
+//       fetches the desktop's events at the key read, not between the two button tests of a poll;
+//       here a press is applied at a step point and is observed by the next ReadMouse, and the
+//       release waits until it has been. Both give one held-left event per Click(kLeft) and one
+//       Esc per Click(kRight) in a loop built like GetEvent, but the samples a click lasts differ
+//       in other loops.
+//   - Position reads. SDL's PeekMouse reads the pointer without using up a kept click; here
+//       PeekMouse is ReadMouse (a poll that observes the mouse steps), as nothing is kept.
 //   - Key buffer. SDL holds at most 32 bytes and drops keys typed into a full buffer, and a key
 //       arrives whenever the desktop delivers it; here the buffer has no limit and a key step
 //       enters it only once the program has read the one before, so one key is one event.
@@ -25,14 +30,14 @@
 //
 // How the script is consumed:
 //
-// - Polls. Every call of ReadKeyByte, ReadMouse, GetTicks, WaitTickChange and PollConsoleLine is
-//   one poll. ReadKeyByte, GetTicks, WaitTickChange and PollConsoleLine are "step points": the
-//   next step is applied at the start of such a call, before the call does its work, but only
-//   once the effect of the step before it has been observed (below). ReadMouse only observes;
-//   it becomes a step point when it is the 16th ReadMouse in a row with no other poll between
-//   (a loop that watches the mouse alone). One step that must be observed is applied per step
-//   point; the instant steps (AdvanceTicks, SetTicks, SetTimeOfDay, Snapshot, Call) are applied
-//   together with the step after them, before it, in script order.
+// - Polls. Every call of ReadKeyByte, ReadMouse (PeekMouse included), GetTicks, WaitTickChange
+//   and PollConsoleLine is one poll. ReadKeyByte, GetTicks, WaitTickChange and PollConsoleLine
+//   are "step points": the next step is applied at the start of such a call, before the call
+//   does its work, but only once the effect of the step before it has been observed (below).
+//   ReadMouse only observes; it becomes a step point when it is the 16th ReadMouse in a row with
+//   no other poll between (a loop that watches the mouse alone). One step that must be observed is
+//   applied per step point; the instant steps (AdvanceTicks, SetTicks, SetTimeOfDay, Snapshot,
+//   Call) are applied together with the step after them, before it, in script order.
 // - Observation. A key step (KeyChar, KeyScan, KeyNamed, each character of Text) puts its bytes
 //   in the keyboard buffer and is observed when the program has read the buffer empty; the
 //   ReadKeyByte that applies a key step returns its first byte. A pointer move, press or release

@@ -67,7 +67,12 @@ class Host {
 
   // --- Mouse driver ---
   virtual bool MouseDriverPresent() = 0;
+  // Samples the buttons and reads the position. A host that keeps a short click visible until
+  // the program has seen it uses it up in the samples that report it.
   virtual MouseState ReadMouse() = 0;
+  // The position, and the buttons as a sample now would report them, without using up a kept
+  // click: for the position reads, so that a click is left to the button tests.
+  virtual MouseState PeekMouse() { return ReadMouse(); }
   virtual void SetMousePosition(uint16_t x640, uint16_t y) = 0;
   virtual void SetPointerShape(const CursorShape& shape) = 0;
   virtual void SetPointerVisible(bool visible) = 0;

@@ -80,6 +80,13 @@ void ReadMouse(void* host, uint16_t* buttons, uint16_t* x, uint16_t* y) {
   *y = state.y;
 }
 
+void PeekMouse(void* host, uint16_t* buttons, uint16_t* x, uint16_t* y) {
+  const MouseState state = HostOf(host).PeekMouse();
+  *buttons = state.buttons;
+  *x = state.x;
+  *y = state.y;
+}
+
 void SetMousePosition(void* host, uint16_t x640, uint16_t y) {
   HostOf(host).SetMousePosition(x640, y);
 }
@@ -137,6 +144,7 @@ constexpr PxDisplayModule kModule = {
     SetWindowTitle,
     MouseDriverPresent,
     ReadMouse,
+    PeekMouse,
     SetMousePosition,
     SetPointerShape,
     SetPointerVisible,

@@ -99,8 +99,10 @@ struct SdlHost::Impl {
   const uint8_t* screen = nullptr;
   const uint8_t* dac = nullptr;
   PointerImage pointer;
-  ButtonLatch left;
-  ButtonLatch right;
+  ButtonLatch left{ButtonLatch::kLeftSamples};
+  ButtonLatch right{ButtonLatch::kRightSamples};
+  // Button samples (ReadMouse) since the events were last fetched.
+  int samples_since_pump = 0;
 
   // What the window shows now, to tell whether anything changed.
   bool shown_valid = false;
@@ -190,6 +192,7 @@ void SdlHost::Impl::Pump(int wait_ms) {
   // millisecond late.
   if (wait_ms > 0) SleepNs(static_cast<uint64_t>(wait_ms) * 1'000'000);
   last_pump = SteadyNs();
+  samples_since_pump = 0;
   if (!video_ready) return;
   // SDL_PollEvent would fetch from the desktop again for every event.
   SDL_PumpEvents();
@@ -205,8 +208,7 @@ void SdlHost::Impl::PumpIfDue() {
 }
 
 bool SdlHost::Impl::ButtonActive() const {
-  const uint64_t now = SteadyNs();
-  return left.Active(now) || right.Active(now);
+  return left.Active() || right.Active();
 }
 
 void SdlHost::Impl::IdleWait() {
@@ -299,7 +301,7 @@ void SdlHost::Impl::HandleEvent(const SDL_Event& event) {
                                                                      : nullptr;
       if (latch == nullptr) break;
       if (event.type == SDL_MOUSEBUTTONDOWN) {
-        latch->Press(SteadyNs());
+        latch->Press();
       } else {
         latch->Release();
       }
@@ -432,12 +434,28 @@ void SdlHost::SetWindowTitle(std::string_view utf8) {
 
 MouseState SdlHost::ReadMouse() {
   Impl& impl = *m_impl;
+  // The program's two button tests of a poll come right after its key read, which fetched the
+  // events. A fetch between them would hand a click that came meanwhile to the right-click test
+  // instead of the held-left test, which then never sees it; so only a loop that watches the
+  // mouse alone, with more samples in a row than one poll takes, fetches here.
+  if (++impl.samples_since_pump > ButtonLatch::kSamplesPerPoll) impl.PumpIfDue();
+  impl.PresentIfChanged();
+  MouseState state;
+  if (impl.left.Sample()) state.buttons |= 1;
+  if (impl.right.Sample()) state.buttons |= 2;
+  state.x = static_cast<uint16_t>(2 * impl.pointer.x);
+  state.y = static_cast<uint16_t>(impl.pointer.y);
+  return state;
+}
+
+MouseState SdlHost::PeekMouse() {
+  Impl& impl = *m_impl;
+  // A press that comes with this fetch waits for the next button test.
   impl.PumpIfDue();
   impl.PresentIfChanged();
-  const uint64_t now = SteadyNs();
   MouseState state;
-  if (impl.left.Sample(now)) state.buttons |= 1;
-  if (impl.right.Sample(now)) state.buttons |= 2;
+  if (impl.left.Peek()) state.buttons |= 1;
+  if (impl.right.Peek()) state.buttons |= 2;
   state.x = static_cast<uint16_t>(2 * impl.pointer.x);
   state.y = static_cast<uint16_t>(impl.pointer.y);
   return state;

@@ -43,7 +43,10 @@ class SdlHost : public Host {
   void LeaveGraphicsMode() override;
   void SetWindowTitle(std::string_view utf8) override;
   bool MouseDriverPresent() override { return true; }
+  // A sample of the buttons: a press released before it was sampled is reported by one sample
+  // (left) or two (right), the samples the program's button tests need (ButtonLatch).
   MouseState ReadMouse() override;
+  MouseState PeekMouse() override;
   void SetMousePosition(uint16_t x640, uint16_t y) override;
   void SetPointerShape(const CursorShape& shape) override;
   void SetPointerVisible(bool visible) override;

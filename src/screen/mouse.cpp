@@ -39,12 +39,13 @@ void Mouse::ApplyVisibility(bool was_visible) {
   if (PointerVisible() != was_visible) m_host.SetPointerVisible(PointerVisible());
 }
 
+// A position read leaves a click the host keeps to the button tests.
 uint16_t Mouse::MouseX() {
-  return static_cast<uint16_t>(m_host.ReadMouse().x / 2);
+  return static_cast<uint16_t>(m_host.PeekMouse().x / 2);
 }
 
 uint16_t Mouse::MouseY() {
-  return m_host.ReadMouse().y;
+  return m_host.PeekMouse().y;
 }
 
 void Mouse::MouseSetPos(uint16_t x, uint16_t y) {

@@ -3,6 +3,7 @@
 // calls it gets; the real SDL module is tried once on SDL's dummy driver.
 #include "host/display_module_host.h"
 
+#include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -82,6 +83,10 @@ TEST_F(DisplayModuleHostTest, ConsoleLinesLoadNothingAndWhatWasSetBeforeIsHanded
     EXPECT_EQ(mouse.buttons, 2);
     EXPECT_EQ(mouse.x, 639);
     EXPECT_EQ(mouse.y, 199);
+    const MouseState peeked = host.PeekMouse();
+    EXPECT_EQ(peeked.buttons, 1);
+    EXPECT_EQ(peeked.x, 320);
+    EXPECT_EQ(peeked.y, 100);
     host.SetMousePosition(10, 20);
     EXPECT_TRUE(host.MouseDriverPresent());
     const TimeOfDay time = host.GetTimeOfDay();
@@ -94,7 +99,7 @@ TEST_F(DisplayModuleHostTest, ConsoleLinesLoadNothingAndWhatWasSetBeforeIsHanded
     host.WriteLine("bye");
     host.LeaveGraphicsMode();
     EXPECT_EQ(TakeFakeLog(),
-              "key\nkey\nticks\nwait 5\nmouse\nmove 10 20\ndriver\ntime\nconsole\nframe\n"
+              "key\nkey\nticks\nwait 5\nmouse\npeek\nmove 10 20\ndriver\ntime\nconsole\nframe\n"
               "title b.bmp\nvisible 0\nline bye\nleave\n");
   }
   EXPECT_EQ(TakeFakeLog(), "destroy\n");
@@ -111,6 +116,7 @@ TEST_F(DisplayModuleHostTest, TheFirstCallThatNeedsTheBackendLoadsIt) {
       {"ticks", [](Host& h) { h.GetTicks(); }, "ticks\n"},
       {"tick wait", [](Host& h) { h.WaitTickChange(3); }, "wait 3\n"},
       {"mouse", [](Host& h) { h.ReadMouse(); }, "mouse\n"},
+      {"mouse position", [](Host& h) { h.PeekMouse(); }, "peek\n"},
       {"mouse move", [](Host& h) { h.SetMousePosition(1, 2); }, "move 1 2\n"},
       {"driver", [](Host& h) { h.MouseDriverPresent(); }, "driver\n"},
       {"console line", [](Host& h) { h.PollConsoleLine(); }, "console\n"},
@@ -214,6 +220,25 @@ TEST(DisplayModuleHostSdl, TheSdlModuleOpensAWindow) {
   const uint32_t ticks = host.GetTicks();
   host.WaitTickChange(ticks);
   EXPECT_NE(host.GetTicks(), ticks);
+  // A tap reaches the module's host through the shared SDL queue: position reads leave it, the
+  // button sample takes it.
+  for (const uint32_t type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 30;
+    event.button.y = 40;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+  EXPECT_EQ(host.ReadKeyByte(), -1);
+  for (int i = 0; i < 2; ++i) {
+    const MouseState peeked = host.PeekMouse();
+    EXPECT_EQ(peeked.buttons, 1) << i;
+    EXPECT_EQ(peeked.x, 60) << i;
+    EXPECT_EQ(peeked.y, 40) << i;
+  }
+  EXPECT_EQ(host.ReadMouse().buttons, 1);
+  EXPECT_EQ(host.ReadMouse().buttons, 0);
   host.SetWindowTitle("b.bmp \u2014 Enter to continue");
   host.LeaveGraphicsMode();
   ASSERT_EQ(host.EnterGraphicsMode(), "");

@@ -9,6 +9,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
+
+#include "screen/keyboard.h"
+#include "screen/mouse.h"
+#include "toolkit/events.h"
 
 namespace px {
 namespace {
@@ -177,6 +182,123 @@ TEST_F(SdlHostTest, ShortClicksAreNotLost) {
   EXPECT_EQ(held.buttons & 1, 1);
   EXPECT_EQ(held.x, 6);
   EXPECT_EQ(held.y, 3);
+}
+
+// The program's own event source over the real host: a click, however short, is one event.
+class SdlEventsTest : public SdlHostTest {
+ protected:
+  void SetUp() override {
+    SdlHostTest::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_EQ(m_host.EnterGraphicsMode(), "");
+    m_mouse.MouseInit();
+  }
+
+  // Pushes a press and a release at once, as a tap or `xdotool click` gives them.
+  static void Tap(uint8_t button, int x, int y) {
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, button, x, y));
+    Push(MouseButton(SDL_MOUSEBUTTONUP, button, x, y));
+  }
+
+  // Polls GetEvent for 120 ms (past two ticks, and far past any time a click used to be kept
+  // for) and at least 4 times; the events other than NoKey, E for Enter and C for Esc.
+  std::string PolledEvents() {
+    std::string seen;
+    const auto start = std::chrono::steady_clock::now();
+    for (int polls = 0;
+         polls < 4 || std::chrono::steady_clock::now() - start < std::chrono::milliseconds(120);
+         ++polls) {
+      const KeyCode key = m_events.GetEvent();
+      if (key == KeyEnter) seen += 'E';
+      if (key == KeyEsc) seen += 'C';
+      if (key != KeyEnter && key != KeyEsc && key != NoKey) seen += '?';
+    }
+    return seen;
+  }
+
+  Keyboard m_keyboard{m_host};
+  Mouse m_mouse{m_host};
+  Events m_events{m_keyboard, m_mouse};
+};
+
+TEST_F(SdlEventsTest, ALeftTapBeforeAnySampleIsOneEnter) {
+  Tap(SDL_BUTTON_LEFT, 31, 62);
+  EXPECT_EQ(PolledEvents(), "E");
+  EXPECT_EQ(m_mouse.MouseX(), 10);
+  EXPECT_EQ(m_mouse.MouseY(), 20);
+}
+
+TEST_F(SdlEventsTest, APositionReadThatFetchesTheTapLeavesItToTheButtonTest) {
+  Tap(SDL_BUTTON_LEFT, 31, 62);
+  // Past the fetch interval, so the position read fetches the tap itself.
+  std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  EXPECT_EQ(m_mouse.MouseX(), 10);
+  EXPECT_EQ(m_mouse.MouseY(), 20);
+  EXPECT_EQ(m_mouse.MouseX(), 10);
+  EXPECT_EQ(PolledEvents(), "E");
+}
+
+TEST_F(SdlEventsTest, ARightTapIsOneEsc) {
+  Tap(SDL_BUTTON_RIGHT, 31, 62);
+  EXPECT_EQ(PolledEvents(), "C");
+  // With position reads between the polls, as a loop that follows the pointer makes them.
+  Tap(SDL_BUTTON_RIGHT, 31, 62);
+  std::string seen;
+  for (int i = 0; i < 8; ++i) {
+    m_mouse.MouseX();
+    const KeyCode key = m_events.GetEvent();
+    if (key != NoKey) seen += key == KeyEsc ? 'C' : '?';
+    m_mouse.MouseY();
+  }
+  EXPECT_EQ(seen, "C");
+}
+
+// Two taps that came while the program was busy are two clicks, not one and not three.
+TEST_F(SdlEventsTest, TwoTapsBeforeAPollAreTwoClicks) {
+  Tap(SDL_BUTTON_LEFT, 31, 62);
+  Tap(SDL_BUTTON_LEFT, 31, 62);
+  EXPECT_EQ(PolledEvents(), "EE");
+  Tap(SDL_BUTTON_RIGHT, 31, 62);
+  Tap(SDL_BUTTON_RIGHT, 31, 62);
+  EXPECT_EQ(PolledEvents(), "CC");
+}
+
+TEST_F(SdlEventsTest, AHeldButtonRepeatsUntilReleased) {
+  Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 31, 62));
+  const std::string held = PolledEvents();
+  EXPECT_GE(held.size(), 8u);
+  EXPECT_EQ(held, std::string(held.size(), 'E'));
+  Push(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 31, 62));
+  EXPECT_EQ(PolledEvents(), "");
+
+  Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 31, 62));
+  EXPECT_EQ(PolledEvents(), "");
+  Push(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 31, 62));
+  EXPECT_EQ(PolledEvents(), "C");
+}
+
+// The two button tests of a poll see the same events: a tap that came after the key read is
+// not fetched by them (the right-click test would use it up), but waits for the next poll.
+TEST_F(SdlEventsTest, ATapAfterTheKeyReadWaitsForTheNextPoll) {
+  EXPECT_EQ(m_host.ReadKeyByte(), -1);
+  Tap(SDL_BUTTON_LEFT, 31, 62);
+  std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  EXPECT_FALSE(m_mouse.MouseLeftDown());
+  EXPECT_FALSE(m_mouse.MouseRightClicked());
+  EXPECT_EQ(PolledEvents(), "E");
+}
+
+// A loop that watches the mouse alone, with no key read, still gets the desktop's events.
+TEST_F(SdlEventsTest, AMouseOnlyLoopStillSeesATap) {
+  EXPECT_EQ(m_host.ReadKeyByte(), -1);
+  Tap(SDL_BUTTON_LEFT, 31, 62);
+  int samples = 0;
+  while (!m_mouse.MouseLeftDown() && samples < 1000) {
+    ++samples;
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  EXPECT_LT(samples, 1000);
+  EXPECT_FALSE(m_mouse.MouseLeftDown());
 }
 
 // An idle key read waits for the desktop instead of returning at once: until an event comes

@@ -83,6 +83,14 @@ void ReadMouse(void*, uint16_t* buttons, uint16_t* x, uint16_t* y) {
   *y = 199;
 }
 
+// Answers differently from ReadMouse, so a test tells which one was called.
+void PeekMouse(void*, uint16_t* buttons, uint16_t* x, uint16_t* y) {
+  Note("peek");
+  *buttons = 1;
+  *x = 320;
+  *y = 100;
+}
+
 void SetMousePosition(void*, uint16_t x640, uint16_t y) {
   Note("move " + std::to_string(x640) + " " + std::to_string(y));
 }
@@ -142,6 +150,7 @@ constexpr PxDisplayModule kModule = {
     SetWindowTitle,
     MouseDriverPresent,
     ReadMouse,
+    PeekMouse,
     SetMousePosition,
     SetPointerShape,
     SetPointerVisible,
