@@ -13,8 +13,6 @@
 // next press is again first seen by a left test and its click by a right test that saw the
 // button down.
 
-#include <cstdint>
-
 namespace px {
 
 class ButtonLatch {
@@ -26,8 +24,9 @@ class ButtonLatch {
   static constexpr int kRightSamples = kSamplesPerPoll;
   // Samples reporting the button up between one press and the next waiting press.
   static constexpr int kUpSamplesBetweenPresses = kSamplesPerPoll;
-  // Presses waiting to be reported at once; a further press while the program does not sample
-  // (it is busy) joins the last one, so a burst of impatient clicks is not replayed at length.
+  // At most this many presses wait to be reported; a further press while the program does not
+  // sample (it is busy) joins the last one, so a burst of impatient clicks is not replayed at
+  // length.
   static constexpr int kMaxWaitingPresses = 4;
 
   explicit ButtonLatch(int samples_per_press) : m_samples_per_press(samples_per_press) {}

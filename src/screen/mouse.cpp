@@ -39,7 +39,6 @@ void Mouse::ApplyVisibility(bool was_visible) {
   if (PointerVisible() != was_visible) m_host.SetPointerVisible(PointerVisible());
 }
 
-// A position read leaves a click the host keeps to the button tests.
 uint16_t Mouse::MouseX() {
   return static_cast<uint16_t>(m_host.PeekMouse().x / 2);
 }

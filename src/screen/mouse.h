@@ -23,7 +23,8 @@ class Mouse {
   // a show; a show while it is visible has no effect.
   void MouseShow();
   void MouseHide();
-  // Position in screen pixels: x 0..319 (the driver's 640-unit scale halved), y 0..199.
+  // Position in screen pixels: x 0..319 (the driver's 640-unit scale halved), y 0..199. Reading
+  // it leaves a short click the host keeps to the two button tests below.
   uint16_t MouseX();
   uint16_t MouseY();
   void MouseSetPos(uint16_t x, uint16_t y);

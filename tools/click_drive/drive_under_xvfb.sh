@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# Clicks the toolkit gallery and the input probe in real windows on a private Xvfb display with
+# xdotool, as a person (or a touchpad) would, and counts what the clicks did:
+#   - zero-length clicks (xdotool click: press and release at once) on "Press me", slow and in a
+#     fast burst, and on the spinner's arrows: each must act exactly once;
+#   - right clicks that close the help viewer: each must close it and nothing more;
+#   - a drag of the window by its title bar, and held presses on "Press me" and on an arrow,
+#     which repeat once a tick while held;
+#   - the input probe's events: one Enter per click, one Esc per right click.
+# Prints one line per check with the figures and ends with status 1 if any check failed.
+#
+# Usage: tools/click_drive/drive_under_xvfb.sh BUILD_DIR [OUT_DIR]
+# Needs Xvfb and xdotool.
+set -euo pipefail
+
+build=${1:?"usage: $0 BUILD_DIR [OUT_DIR]"}
+out=${2:-$(mktemp -d)}
+report_dir=$(cd "$build/tools/click_drive" && pwd)
+probe=$(cd "$build/tools/input_probe" && pwd)/input_probe
+mkdir -p "$out"
+display=:$((170 + RANDOM % 100))
+scale=2
+
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+sleep 1
+
+failures=0
+check() {  # check NAME EXPECTED ACTUAL [DETAIL]
+  if [ "$2" = "$3" ]; then
+    echo "ok   $1: $3${4:+ ($4)}"
+  else
+    echo "FAIL $1: expected $2, got $3${4:+ ($4)}"
+    failures=$((failures + 1))
+  fi
+}
+
+# Starts a program from its folder with its output in $out/$2.out and finds its window.
+start() {  # start PROGRAM LOG TITLE
+  (cd "$(dirname "$1")" && PIXTOR_SCALE=$scale exec "./$(basename "$1")" >"$out/$2.out" 2>&1) &
+  app_pid=$!
+  window=
+  for _ in $(seq 50); do
+    window=$(xdotool search --name "$3" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "the $3 window did not appear"; exit 1; }
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+}
+
+# Screen pixel (x, y) of the 320 x 200 picture -> the middle of its square on the display.
+at() { xdotool mousemove $((X + scale * $1 + 1)) $((Y + scale * $2 + 1)); sleep 0.1; }
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+# The gallery's last report: "presses N colour C window X,Y".
+state() { grep '^presses' "$out/gallery.out" | tail -1; }
+presses() { state | awk '{print $2}'; }
+colour() { state | awk '{print $4}'; }
+position() { state | awk '{print $6}'; }
+settle() { at 316 196; sleep 0.4; }  # off the window: a spinner's loop then ends at a click
+
+# --- The gallery (at (10, 8); "Press me" at (40, 30), the spinner's arrows at (97, 74) and
+# (107, 74), its title bar at y 12). ---
+start "$report_dir/gallery_report" gallery "Toolkit gallery"
+settle
+check "gallery starts" "presses 0 colour 4 window 10,8" "$(state)"
+
+at 40 30
+xdotool click --repeat 20 --delay 150 1
+settle
+check "20 clicks on Press me, 150 ms apart" 20 "$(presses)"
+
+xdotool key F2
+sleep 0.3
+at 40 30
+xdotool click --repeat 20 --delay 80 1
+settle
+check "20 clicks on Press me, 80 ms apart" 20 "$(presses)"
+
+# Faster than a hand: a button acts at most once a tick, and a few clicks wait their turn; the
+# rest join them. None may act twice.
+xdotool key F2
+sleep 0.3
+at 40 30
+xdotool click --repeat 20 --delay 20 1
+settle
+burst=$(presses)
+check "20 clicks on Press me, 20 ms apart, none acting twice" yes \
+  "$([ "$burst" -le 20 ] && echo yes || echo no)" "$burst activations"
+xdotool key F2
+sleep 0.3
+
+# The spinner runs a loop of its own while the pointer stays on it; a click off it ends it.
+at 107 74
+xdotool click --repeat 10 --delay 150 1
+settle; xdotool click 1; sleep 0.3
+check "10 clicks on the increase arrow (from 4)" 14 "$(colour)"
+at 97 74
+xdotool click --repeat 10 --delay 80 1
+settle; xdotool click 1; sleep 0.3
+check "10 clicks on the decrease arrow, 80 ms apart (from 14)" 4 "$(colour)"
+
+# Right clicks: F1 over "Press me" opens its help, a right click closes the help and leaves the
+# gallery open (a second Esc would close the gallery too).
+closed=0
+for _ in $(seq 10); do
+  at 40 30
+  xdotool key F1
+  sleep 0.5
+  at 200 100
+  xdotool click 3
+  sleep 0.4
+  ended && break
+  closed=$((closed + 1))
+done
+check "right clicks that closed the help, the gallery still open" 10 "$closed"
+# Had the help stayed open, this click would have gone to it.
+at 40 30
+xdotool click 1
+settle
+check "Press me after the help closed" 1 "$(presses)"
+
+# A drag by the title bar, 10 left and 2 up, in small moves with the button held.
+at 60 12
+xdotool mousedown 1
+sleep 0.1
+for step in "58 12" "56 11" "54 11" "52 10" "50 10"; do at $step; done
+sleep 0.2
+xdotool mouseup 1
+settle
+check "window dragged by the title bar" "0,6" "$(position)"
+
+# Held presses repeat once a tick (about 18 a second); the window is now at (0, 6).
+before=$(presses)
+at 30 28
+xdotool mousedown 1
+sleep 0.55
+xdotool mouseup 1
+settle
+held_presses=$(($(presses) - before))
+in_range=$([ "$held_presses" -ge 8 ] && [ "$held_presses" -le 14 ] && echo yes || echo no)
+check "Press me held 0.55 s repeats about once a tick" yes "$in_range" "$held_presses activations"
+at 97 72
+xdotool mousedown 1
+sleep 0.2
+xdotool mouseup 1
+settle; xdotool click 1; sleep 0.3
+held_steps=$(($(colour) - 4))
+in_range=$([ "$held_steps" -ge 3 ] && [ "$held_steps" -le 8 ] && echo yes || echo no)
+check "increase arrow held 0.2 s repeats about once a tick" yes "$in_range" "$held_steps steps"
+
+# A right click on the gallery itself closes it.
+at 200 100
+xdotool click 3
+for _ in $(seq 30); do ended && break; sleep 0.1; done
+check "a right click on the gallery closes it" ended "$(tail -1 "$out/gallery.out")"
+app_pid=
+
+# --- The input probe: every event GetEvent gives, one line each. ---
+start "$probe" probe "Pixtor input probe"
+at 160 100
+xdotool click --repeat 20 --delay 30 1
+sleep 0.5
+check "input probe: Enter events of 20 clicks, 30 ms apart" 20 "$(grep -c '^269 ' "$out/probe.out" || true)"
+# Esc twice in a row ends the probe, so right clicks alternate with left ones.
+for _ in $(seq 10); do
+  xdotool click 3
+  sleep 0.1
+  xdotool click 1
+  sleep 0.1
+done
+sleep 0.3
+check "input probe: Esc events of 10 right clicks" 10 "$(grep -c '^283 ' "$out/probe.out" || true)"
+check "input probe: Enter events of 30 clicks in all" 30 "$(grep -c '^269 ' "$out/probe.out" || true)"
+xdotool mousedown 1
+sleep 0.3
+xdotool mousemove_relative 40 0
+sleep 0.3
+xdotool mouseup 1
+sleep 0.3
+held=$(($(grep -c '^269 ' "$out/probe.out" || true) - 30))
+last_x=$(grep '^269 ' "$out/probe.out" | tail -1 | sed 's/.* x=\([0-9]*\).*/\1/')
+echo "info input probe: a held drag of 0.6 s gave $held Enter events, the last at x=$last_x"
+check "input probe: the drag's last Enter is where the button came up" 180 "$last_x"
+xdotool keydown alt; xdotool key x; xdotool keyup alt
+for _ in $(seq 30); do ended && break; sleep 0.1; done
+app_pid=
+
+echo "$failures failed; output in $out"
+[ "$failures" -eq 0 ]
