@@ -88,10 +88,14 @@ TEST(SdlClicks, EachTapOnAButtonOrASpinnerArrowActsOnce) {
   Window window;
   int presses = 0;
   int32_t value = 10;
-  InitWindow(" Taps", x, y, 160, 80, 2, NoDraw, window);
+  std::atomic<bool> open = false;
+  InitWindow(" Taps", x, y, 160, 80, 3, NoDraw, window);
   AddButton(
       1, 0, 10, 20, 40, "Count", [&] { return ++presses, kResultStay; }, window);
   AddSpinner(2, 0, 80, 50, 40, 0, 100, "N:", value, {}, window);
+  // Runs at every idle poll of the window.
+  AddHotKey(
+      3, NoKey, [&] { return open = true, kResultStay; }, window);
   // Inside the button, and on the spinner's increase arrow.
   const int button_x = x + 30;
   const int button_y = y + 25;
@@ -100,12 +104,13 @@ TEST(SdlClicks, EachTapOnAButtonOrASpinnerArrowActsOnce) {
 
   constexpr int kTaps = 5;
   std::atomic<bool> closed = false;
-  // The user: taps the button, then the arrow, 70 ms apart (sometimes within a button's
-  // one-tick press, sometimes after it), leaves the spinner with a click beside the window, and
-  // closes it with Esc (again and again until it has closed, so a fault cannot hang the test).
+  // The user, once the window is open: taps the button, then the arrow, 70 ms apart (sometimes
+  // within a button's one-tick press, sometimes after it), leaves the spinner with a click beside
+  // the window, and closes it with Esc (again and again until it has closed, so a fault cannot
+  // hang the test).
   std::thread user([&] {
     const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(70)); };
-    pause();
+    for (int i = 0; i < 100 && !open; ++i) pause();
     for (int i = 0; i < kTaps; ++i, pause()) Tap(SDL_BUTTON_LEFT, button_x, button_y);
     for (int i = 0; i < kTaps; ++i, pause()) Tap(SDL_BUTTON_LEFT, arrow_x, arrow_y);
     MoveTo(5, 5);
