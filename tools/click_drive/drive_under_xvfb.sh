@@ -18,9 +18,14 @@ out=${2:-$(mktemp -d)}
 report_dir=$(cd "$build/tools/click_drive" && pwd)
 probe=$(cd "$build/tools/input_probe" && pwd)/input_probe
 mkdir -p "$out"
-display=:$((170 + RANDOM % 100))
 scale=2
 
+# A display of our own: one nobody uses, and our Xvfb must be the one that answers there.
+number=$((170 + RANDOM % 100))
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+  number=$((number + 1))
+done
+display=:$number
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
 app_pid=
@@ -31,6 +36,7 @@ cleanup() {
 trap cleanup EXIT
 export DISPLAY=$display
 sleep 1
+kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start on $display"; exit 1; }
 
 failures=0
 check() {  # check NAME EXPECTED ACTUAL [DETAIL]
