@@ -151,12 +151,13 @@ for k in Right space Right space space Down Return Escape; do key "$k"; done
 shot 02_magnify_keys
 key Escape
 # Magnify again, its preview chooses the area at (290, 180), which hangs past both edges: cell
-# (29, 19) is the screen's last pixel, cell (30, 0) lies past the right edge.
+# (29, 19) is the screen's last pixel, cell (30, 0) lies past the right edge. A click paints its
+# cell; released before the grid looks at the button again, it leaves the grid's loop at once.
 tap "${magnify[@]}"
 tap 29 30; sleep 0.3; at 290 180; sleep 0.3; xdotool click 1; sleep 0.5
 for cell in "29 19" "30 0" "0 0"; do
   set -- $cell
-  tap $((60 + 5 * $1 + 1)) $((16 + 5 * $2 + 1)); key Escape
+  tap $((60 + 5 * $1 + 1)) $((16 + 5 * $2 + 1))
 done
 shot 03_magnify_edge
 key Escape                 # closes Magnify: the area goes back onto the screen
