@@ -111,15 +111,17 @@ tap $((4 + 4 * 10 + 2)) $((159 + 2))          # colour 10 again, 77 as BackColou
 # Two lines, then Undo takes the second away.
 enter_on "${line[@]}"; drag 100 150 150 160 2; drag 100 170 150 190 2; rclick
 tap "${undo[@]}"
-# Very short clicks (press and release at once, which the host still shows the program as one
-# held sample at least): a rubber-band tool leaves the shape of a drag that did not move, one
-# pixel for Line, Eline, Box and Bar, nothing for Circle and Arc.
-enter_on "${line[@]}"; tap 180 45; rclick
-enter_on "${eline[@]}"; tap 185 45; rclick
-enter_on "${box[@]}"; tap 190 45; rclick
-tap "${bar[@]}"; sleep 0.3; tap 195 45; rclick
-enter_on "${circle[@]}"; tap 200 45; rclick
-enter_on "${arc[@]}"; tap 205 45; rclick
+# Very short clicks (press and release at once): the host shows the program one held sample,
+# the press, so a rubber-band tool takes it and finds the button up at its first look: nothing is
+# drawn. Held a moment, the click leaves the shape of a drag that did not move: one pixel for
+# Line, Eline, Box and Bar, nothing for Circle and Arc.
+short_press() { at "$1" "$2"; xdotool mousedown 1; sleep 0.05; xdotool mouseup 1; sleep 0.4; }
+enter_on "${line[@]}"; tap 180 45; short_press 180 48; rclick
+enter_on "${eline[@]}"; tap 185 45; short_press 185 48; rclick
+enter_on "${box[@]}"; tap 190 45; short_press 190 48; rclick
+tap "${bar[@]}"; sleep 0.3; tap 195 45; short_press 195 48; rclick
+enter_on "${circle[@]}"; tap 200 45; short_press 200 48; rclick
+enter_on "${arc[@]}"; tap 205 45; short_press 205 48; rclick
 # Slow drags, one pixel a step, so that every position is sampled: Draw leaves the path, HBrush a
 # stamp at every position of it.
 tap "${draw[@]}"; sleep 0.3; drag 180 55 200 55 20; rclick
@@ -219,7 +221,7 @@ line(100, 150, 150, 160, F)
 for x in range(4): put(x, 0, F)
 put(4, 1, F)
 put(319, 199, F); put(290, 180, F)
-for x in (180, 185, 190, 195): put(x, 45, F)
+for x in (180, 185, 190, 195): put(x, 48, F)
 for x in range(180, 201): put(x, 55, F)
 for x in range(180, 196): put(x, 60, F)
 # Circle and Arc: the quarter sweep of 2r + 1 steps of 45 / r degrees over a table of six sines
