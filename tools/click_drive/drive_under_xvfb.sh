@@ -6,7 +6,8 @@
 #   - right clicks that close the help viewer: each must close it and nothing more;
 #   - a drag of the window by its title bar, and held presses on "Press me" and on an arrow,
 #     which repeat once a tick while held;
-#   - the input probe's events: one Enter per click, one Esc per right click.
+#   - the notes list: one click below its thumb pages down once;
+#   - the input probe's events: one Enter per click (a double click too), one Esc per right click.
 # Prints one line per check with the figures and ends with status 1 if any check failed.
 #
 # Usage: tools/click_drive/drive_under_xvfb.sh BUILD_DIR [OUT_DIR]
@@ -71,13 +72,38 @@ state() { grep '^presses' "$out/gallery.out" | tail -1; }
 presses() { state | awk '{print $2}'; }
 colour() { state | awk '{print $4}'; }
 position() { state | awk '{print $6}'; }
+notes_top() { state | awk '{print $8}'; }
 settle() { at 316 196; sleep 0.4; }  # off the window: a spinner's loop then ends at a click
 
 # --- The gallery (at (10, 8); "Press me" at (40, 30), the spinner's arrows at (97, 74) and
 # (107, 74), its title bar at y 12). ---
 start "$report_dir/gallery_report" gallery "Toolkit gallery"
 settle
-check "gallery starts" "presses 0 colour 4 window 10,8" "$(state)"
+check "gallery starts" "presses 0 colour 4 window 10,8 notes 1" "$(state)"
+
+# The notes list (rows from y 101): a click on its text below the thumb pages down once and
+# waits for the next event; the same page as the PgDn key gives from the top.
+at 200 165
+xdotool click 1
+sleep 0.4
+settle; xdotool click 1; sleep 0.3
+clicked_top=$(notes_top)
+at 200 165
+xdotool click 1
+sleep 0.4
+xdotool key ctrl+Prior
+sleep 0.2
+xdotool key Next
+sleep 0.2
+settle; xdotool click 1; sleep 0.3
+check "one click below the notes' thumb pages down once" "$(notes_top)" "$clicked_top" \
+  "top row 1 -> $clicked_top"
+at 200 165
+xdotool click 1
+sleep 0.4
+xdotool key ctrl+Prior
+sleep 0.2
+settle; xdotool click 1; sleep 0.3
 
 at 40 30
 xdotool click --repeat 20 --delay 150 1
@@ -176,6 +202,10 @@ at 160 100
 xdotool click --repeat 20 --delay 30 1
 sleep 0.5
 check "input probe: Enter events of 20 clicks, 30 ms apart" 20 "$(grep -c '^269 ' "$out/probe.out" || true)"
+xdotool click --repeat 2 --delay 10 1
+sleep 0.3
+check "input probe: Enter events of a double click 10 ms apart" 2 \
+  "$(($(grep -c '^269 ' "$out/probe.out" || true) - 20))"
 # Esc twice in a row ends the probe, so right clicks alternate with left ones.
 for _ in $(seq 10); do
   xdotool click 3
@@ -185,14 +215,14 @@ for _ in $(seq 10); do
 done
 sleep 0.3
 check "input probe: Esc events of 10 right clicks" 10 "$(grep -c '^283 ' "$out/probe.out" || true)"
-check "input probe: Enter events of 30 clicks in all" 30 "$(grep -c '^269 ' "$out/probe.out" || true)"
+check "input probe: Enter events of 32 clicks in all" 32 "$(grep -c '^269 ' "$out/probe.out" || true)"
 xdotool mousedown 1
 sleep 0.3
 xdotool mousemove_relative 40 0
 sleep 0.3
 xdotool mouseup 1
 sleep 0.3
-held=$(($(grep -c '^269 ' "$out/probe.out" || true) - 30))
+held=$(($(grep -c '^269 ' "$out/probe.out" || true) - 32))
 last_x=$(grep '^269 ' "$out/probe.out" | tail -1 | sed 's/.* x=\([0-9]*\).*/\1/')
 echo "info input probe: a held drag of 0.6 s gave $held Enter events, the last at x=$last_x"
 check "input probe: the drag's last Enter is where the button came up" 180 "$last_x"

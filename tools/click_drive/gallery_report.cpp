@@ -1,7 +1,7 @@
 // gallery_report: the toolkit gallery in a real window, as toolkit_gallery shows it, that also
-// writes one line to standard output whenever the count of "Press me", the spinner's colour or
-// the window's position has changed:
-//   presses <n> colour <c> window <x>,<y>
+// writes one line to standard output whenever the count of "Press me", the spinner's colour, the
+// window's position or the notes list's scrolling has changed:
+//   presses <n> colour <c> window <x>,<y> notes <top row of the notes list>
 // and "ended" once the window has closed. A script that drives the window with xdotool reads the
 // results there instead of from the screen.
 
@@ -26,7 +26,8 @@ int main() {
         [&host, &gallery, last] {
           const std::string line = "presses " + std::to_string(gallery.Presses()) + " colour " +
                                    std::to_string(gallery.Colour()) + " window " +
-                                   std::to_string(gallery.X()) + "," + std::to_string(gallery.Y());
+                                   std::to_string(gallery.X()) + "," + std::to_string(gallery.Y()) +
+                                   " notes " + std::to_string(gallery.Notes().Top);
           if (line != *last) {
             host.WriteLine(line);
             *last = line;
