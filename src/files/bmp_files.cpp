@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -225,17 +226,21 @@ void SampleRow(const ScaledSamples& samples, const uint8_t* row, uint8_t* out) {
 // Bitmaps of at most 64000 pixels keep their size. The pixel data is read in one block (the
 // stored rows take at most the image size, 64000 bytes) and each stored row goes to its picture
 // row; a row the file holds only in part fills the front of its picture row, one it does not hold
-// leaves the picture row as it was, as reading row by row would.
+// leaves the picture row as it was, as reading row by row would. (Reading the rows straight to
+// their places with one readv is slower: the kernel's copy of many short pieces costs more than
+// this copy.)
 void ReadClassicDirectRows(ByteSource& source, const BmpLayout& layout, Picture& picture) {
   const auto width = static_cast<std::size_t>(layout.width);
   const auto rows = static_cast<std::size_t>(layout.rows);
   const auto row_length = static_cast<std::size_t>(layout.row_length);
-  std::vector<uint8_t> block((rows - 1) * row_length + width);
+  // Only the bytes the read fills are used, so the block need not be cleared first.
+  const std::size_t block_bytes = (rows - 1) * row_length + width;
+  const auto block = std::make_unique_for_overwrite<uint8_t[]>(block_bytes);
   source.Seek(layout.data_offset);
-  const std::size_t got = ReadBlock(source, block);
+  const std::size_t got = ReadBlock(source, std::span(block.get(), block_bytes));
   for (std::size_t s = 0; s < rows && s * row_length < got; ++s) {
     const std::size_t present = std::min(width, got - s * row_length);
-    std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(s * row_length), present,
+    std::copy_n(block.get() + s * row_length, present,
                 picture.pixels.begin() + static_cast<std::ptrdiff_t>(
                                              PictureRow(layout, static_cast<int64_t>(s)) * width));
   }

@@ -65,14 +65,22 @@ std::vector<std::string> FindFiles(std::string_view pattern) {
   DIR* dir = opendir(open_as.c_str());
   if (dir == nullptr) return names;
   const int dir_fd = dirfd(dir);
+  // Once one file of the directory could be looked at, the directory may be searched, and a name
+  // the directory itself marks as a regular file needs no look of its own: a pattern of a
+  // thousand files costs no thousand stat calls.
+  bool searchable = false;
   while (const dirent* entry = readdir(dir)) {
     const std::string_view name(entry->d_name);
     // Names starting with a dot are the hidden files of this host.
     if (name.empty() || name.front() == '.') continue;
     if (!WildcardMatch(mask, name)) continue;
     // Only ordinary files are listed; a link counts by what it points to, as it opens that.
-    struct stat st {};
-    if (fstatat(dir_fd, entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!searchable || entry->d_type != DT_REG) {
+      struct stat st {};
+      if (fstatat(dir_fd, entry->d_name, &st, 0) != 0) continue;
+      searchable = true;
+      if (!S_ISREG(st.st_mode)) continue;
+    }
     names.emplace_back(name);
   }
   closedir(dir);

@@ -92,7 +92,9 @@ File::~File() {
 File::File(File&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)),
       m_fault(std::exchange(other.m_fault, 0)),
-      m_writing(other.m_writing) {}
+      m_writing(other.m_writing),
+      m_regular_size(std::exchange(other.m_regular_size, -1)),
+      m_position(std::exchange(other.m_position, -1)) {}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
@@ -100,6 +102,8 @@ File& File::operator=(File&& other) noexcept {
     m_fd = std::exchange(other.m_fd, -1);
     m_fault = std::exchange(other.m_fault, 0);
     m_writing = other.m_writing;
+    m_regular_size = std::exchange(other.m_regular_size, -1);
+    m_position = std::exchange(other.m_position, -1);
   }
   return *this;
 }
@@ -108,7 +112,10 @@ uint16_t File::OpenRead(const std::string& name) {
   if (m_fd >= 0) Close();
   m_fault = 0;
   m_writing = false;
-  // O_NONBLOCK keeps a named pipe from hanging the open; it is cleared again below.
+  m_regular_size = -1;
+  m_position = -1;
+  // O_NONBLOCK keeps a named pipe from hanging the open; it is cleared again below where it
+  // matters.
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return OpenError(errno, name);
   struct stat st {};
@@ -122,9 +129,15 @@ uint16_t File::OpenRead(const std::string& name) {
     ::close(fd);
     return kErrorAccessDenied;
   }
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   m_fd = fd;
+  if (S_ISREG(st.st_mode)) {
+    // The flag does nothing for a regular file, whose reads never wait for a writer.
+    m_regular_size = static_cast<int64_t>(st.st_size);
+    m_position = 0;
+  } else {
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
   return kErrorNone;
 }
 
@@ -132,6 +145,8 @@ uint16_t File::Create(const std::string& name) {
   if (m_fd >= 0) Close();
   m_fault = 0;
   m_writing = true;
+  m_regular_size = -1;
+  m_position = -1;
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) return OpenError(errno, name);
   m_fd = fd;
@@ -152,6 +167,8 @@ std::size_t File::Read(void* buffer, std::size_t n) {
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
   }
+  // A failed read moves nothing, so the position is where the bytes read end.
+  if (m_position >= 0) m_position += static_cast<int64_t>(done);
   return done;
 }
 
@@ -175,6 +192,7 @@ void File::Write(const void* buffer, std::size_t n) {
 }
 
 int64_t File::Size() {
+  if (m_fd >= 0 && m_regular_size >= 0) return m_regular_size;
   struct stat st {};
   if (m_fd < 0 || fstat(m_fd, &st) != 0) {
     m_fault = FaultKind();
@@ -184,9 +202,14 @@ int64_t File::Size() {
 }
 
 void File::Seek(int64_t position) {
+  if (m_fd >= 0 && m_position >= 0 && position == m_position) return;
   if (m_fd < 0 || position < 0 || lseek(m_fd, static_cast<off_t>(position), SEEK_SET) < 0) {
     m_fault = FaultKind();
+    // From here on every move asks the system.
+    m_position = -1;
+    return;
   }
+  if (m_position >= 0) m_position = position;
 }
 
 uint16_t File::Close() {
@@ -194,6 +217,8 @@ uint16_t File::Close() {
     if (::close(m_fd) != 0) m_fault = FaultKind();
     m_fd = -1;
   }
+  m_regular_size = -1;
+  m_position = -1;
   return std::exchange(m_fault, 0);
 }
 

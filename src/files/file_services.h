@@ -65,9 +65,11 @@ class File final : public ByteSource {
   std::size_t Read(void* buffer, std::size_t n) override;
   // Writes all n bytes or records a fault.
   void Write(const void* buffer, std::size_t n);
-  // Size in bytes, or -1 after recording a fault.
+  // Size in bytes, or -1 after recording a fault. A regular file opened for reading gives the
+  // size the open found, without asking the system again.
   int64_t Size() override;
-  // Moves to a byte position from the start; a failure is recorded as a fault.
+  // Moves to a byte position from the start; a failure is recorded as a fault. In a regular file
+  // opened for reading, a move to where the reading already is costs nothing.
   void Seek(int64_t position) override;
   // The fault recorded since the open (0 while all went well).
   uint16_t Fault() const override { return m_fault; }
@@ -83,6 +85,11 @@ class File final : public ByteSource {
   int m_fd = -1;
   uint16_t m_fault = 0;
   bool m_writing = false;
+  // Kept only for a regular file opened for reading (else -1): its size as the open found it,
+  // and the position, which only this object's reads and seeks move. (A file that another
+  // program rewrites while it is read was never guarded against.)
+  int64_t m_regular_size = -1;
+  int64_t m_position = -1;
 };
 
 // A text file read by lines: lines end with CR LF (a lone LF is accepted too); a line is cut at

@@ -45,6 +45,35 @@ std::optional<std::size_t> WritablePixels(const Picture& picture) {
   return count;
 }
 
+// The pieces of a file laid end to end in one block, for the callers that want the bytes. The
+// savers write the same pieces from where they are, so a conversion copies no picture into a
+// file buffer.
+std::vector<uint8_t> Joined(std::span<const std::span<const uint8_t>> pieces) {
+  std::size_t total = 0;
+  for (const std::span<const uint8_t> piece : pieces) total += piece.size();
+  std::vector<uint8_t> bytes;
+  bytes.reserve(total);
+  for (const std::span<const uint8_t> piece : pieces) {
+    bytes.insert(bytes.end(), piece.begin(), piece.end());
+  }
+  return bytes;
+}
+
+// A VGA file always holds a whole screen: the picture's own pixels, then zeros, never what the
+// buffer holds past the picture (a previous, larger picture's pixels).
+std::size_t VgaPicturePixels(std::size_t count) {
+  return std::min(count, kVgaPixelBytes);
+}
+
+// The BLK record's header: width and height.
+std::array<uint8_t, kPictureHeaderBytes> RecordHeader(const Picture& picture) {
+  std::array<uint8_t, kPictureHeaderBytes> header{};
+  ByteWriter fields(header);
+  fields.U16(0, picture.width);
+  fields.U16(2, picture.height);
+  return header;
+}
+
 }  // namespace
 
 std::string_view PictureFileErrorText(PictureFileCode code) {
@@ -112,18 +141,26 @@ void PictureFiles::LoadVga(ByteSource& source, Palette& palette, Picture& pictur
 std::optional<std::vector<uint8_t>> VgaFileBytes(const Palette& palette, const Picture& picture) {
   const std::optional<std::size_t> count = WritablePixels(picture);
   if (!count) return std::nullopt;
-  // The file always holds a whole screen: the picture's own pixels, then zeros, never what the
-  // buffer holds past the picture (a previous, larger picture's pixels).
-  std::vector<uint8_t> bytes(kPaletteBytes + kVgaPixelBytes, 0);
-  std::copy(palette.begin(), palette.end(), bytes.begin());
-  std::copy_n(picture.pixels.begin(), std::min(*count, kVgaPixelBytes),
-              bytes.begin() + kPaletteBytes);
-  return bytes;
+  const std::size_t shown = VgaPicturePixels(*count);
+  const std::vector<uint8_t> zeros(kVgaPixelBytes - shown, 0);
+  const std::span<const uint8_t> pieces[] = {palette, std::span(picture.pixels).first(shown),
+                                             zeros};
+  return Joined(pieces);
 }
 
 void PictureFiles::SaveVga(const std::string& name, const Palette& palette,
                            const Picture& picture) {
-  Save(name, VgaFileBytes(palette, picture));
+  // Refused before the target is touched, so an existing file of that name is kept.
+  const std::optional<std::size_t> count = WritablePixels(picture);
+  if (!count) {
+    m_code = PictureFileCode::kUnwritablePicture;
+    return;
+  }
+  const std::size_t shown = VgaPicturePixels(*count);
+  const std::vector<uint8_t> zeros(kVgaPixelBytes - shown, 0);
+  const std::span<const uint8_t> pieces[] = {palette, std::span(picture.pixels).first(shown),
+                                             zeros};
+  m_code = FileCode<PictureFileCode>(SaveFileSafely(name, pieces));
 }
 
 void PictureFiles::LoadBlk(const std::string& name, Palette& palette, Picture& picture) {
@@ -186,19 +223,24 @@ void PictureFiles::LoadBlk(ByteSource& source, Palette& palette, Picture& pictur
 std::optional<std::vector<uint8_t>> BlkFileBytes(const Palette& palette, const Picture& picture) {
   const std::optional<std::size_t> count = WritablePixels(picture);
   if (!count) return std::nullopt;
-  std::vector<uint8_t> bytes(kPaletteBytes + kPictureHeaderBytes + *count);
-  std::copy(palette.begin(), palette.end(), bytes.begin());
-  ByteWriter header{std::span(bytes).subspan(kPaletteBytes, kPictureHeaderBytes)};
-  header.U16(0, picture.width);
-  header.U16(2, picture.height);
-  std::copy_n(picture.pixels.begin(), *count,
-              bytes.begin() + static_cast<std::ptrdiff_t>(kPaletteBytes + kPictureHeaderBytes));
-  return bytes;
+  const std::array<uint8_t, kPictureHeaderBytes> header = RecordHeader(picture);
+  const std::span<const uint8_t> pieces[] = {palette, header,
+                                             std::span(picture.pixels).first(*count)};
+  return Joined(pieces);
 }
 
 void PictureFiles::SaveBlk(const std::string& name, const Palette& palette,
                            const Picture& picture) {
-  Save(name, BlkFileBytes(palette, picture));
+  // Refused before the target is touched, so an existing file of that name is kept.
+  const std::optional<std::size_t> count = WritablePixels(picture);
+  if (!count) {
+    m_code = PictureFileCode::kUnwritablePicture;
+    return;
+  }
+  const std::array<uint8_t, kPictureHeaderBytes> header = RecordHeader(picture);
+  const std::span<const uint8_t> pieces[] = {palette, header,
+                                             std::span(picture.pixels).first(*count)};
+  m_code = FileCode<PictureFileCode>(SaveFileSafely(name, pieces));
 }
 
 }  // namespace px

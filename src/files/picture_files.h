@@ -68,8 +68,8 @@ class PictureFiles {
   void LoadBlk(ByteSource& source, Palette& palette, Picture& picture);
   void LoadBmp(ByteSource& source, Palette& palette, Picture& picture);
 
-  // The writers build the file in memory and save it with SaveFileSafely: one write, and a failed
-  // save keeps the old file.
+  // The writers save the file with SaveFileSafely in one write (the VGA and BLK writers straight
+  // from the palette and the picture), and a failed save keeps the old file.
   void SaveVga(const std::string& name, const Palette& palette, const Picture& picture);
   void SaveBlk(const std::string& name, const Palette& palette, const Picture& picture);
   void SaveBmp(const std::string& name, const Palette& palette, const Picture& picture);

@@ -2,12 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
-#include <random>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "files/file_services.h"
 #include "files/safe_save.h"
@@ -86,35 +91,66 @@ uint16_t TargetError(const std::string& name, const SaveTarget& target) {
   return kErrorNone;
 }
 
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+bool WriteAll(int fd, std::span<const std::span<const uint8_t>> pieces) {
+  std::vector<iovec> parts;
+  parts.reserve(pieces.size());
+  for (const std::span<const uint8_t> piece : pieces) {
+    // writev only reads the pieces; its interface has no const.
+    if (!piece.empty()) parts.push_back({const_cast<uint8_t*>(piece.data()), piece.size()});
+  }
+  std::size_t first = 0;
+  while (first < parts.size()) {
+    const auto count = static_cast<int>(std::min<std::size_t>(parts.size() - first, IOV_MAX));
+    const ssize_t put = ::writev(fd, parts.data() + first, count);
     if (put < 0 && errno == EINTR) continue;
     // A write that stores nothing means a full disk.
     if (put <= 0) return false;
-    done += static_cast<std::size_t>(put);
+    // Past the pieces written, and into the one written in part.
+    auto left = static_cast<std::size_t>(put);
+    while (first < parts.size() && left >= parts[first].iov_len) left -= parts[first++].iov_len;
+    if (left > 0) {
+      parts[first].iov_base = static_cast<uint8_t*>(parts[first].iov_base) + left;
+      parts[first].iov_len -= left;
+    }
   }
   return true;
 }
 
 // The old way, for targets that cannot be replaced: truncate and write.
-uint16_t WriteInPlace(const std::string& path, std::span<const uint8_t> bytes) {
+uint16_t WriteInPlace(const std::string& path, std::span<const std::span<const uint8_t>> pieces) {
   File file;
   const uint16_t code = file.Create(path);
   if (code != kErrorNone) return code;
-  file.Write(bytes.data(), bytes.size());
+  for (const std::span<const uint8_t> piece : pieces) {
+    if (file.Fault() != kErrorNone) break;
+    file.Write(piece.data(), piece.size());
+  }
   return file.Close();
+}
+
+// The suffix of a temporary name. It need only be unlikely to meet an existing file: O_EXCL
+// makes a clash harmless and the next attempt takes another name. The clock and the address of
+// the stack (which the system places at random) give that without opening a random device for
+// every save, which costs more than the rest of a small save.
+uint32_t TempSuffix(int attempt) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  uint64_t x = static_cast<uint64_t>(now.tv_sec) * 1000000000u + static_cast<uint64_t>(now.tv_nsec);
+  x ^= static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&now)) << 20;
+  x += 0x9E3779B97F4A7C15u * static_cast<uint64_t>(attempt + 1);
+  // The splitmix64 finaliser spreads every input bit over the whole suffix.
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+  return static_cast<uint32_t>(x ^ (x >> 31));
 }
 
 // Creates a new hidden file in `directory` (empty for the current one); returns its descriptor
 // and sets `temp_path`, or returns -1 with errno set.
 int CreateTemporary(const std::string& directory, const std::string& base, std::string& temp_path) {
-  std::random_device random;
   const std::string stem = directory + "." + base.substr(0, kMaxTempBaseChars) + ".";
   for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
     char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(TempSuffix(attempt)));
     temp_path = stem + suffix + ".tmp";
     // Mode 0666 as any new file gets, less the umask; an existing target's bits are copied after.
     const int fd =
@@ -150,17 +186,22 @@ uint16_t SaveTargetError(const std::string& name) {
 }
 
 uint16_t SaveFileSafely(const std::string& name, std::span<const uint8_t> bytes) {
+  const std::span<const uint8_t> whole[] = {bytes};
+  return SaveFileSafely(name, whole);
+}
+
+uint16_t SaveFileSafely(const std::string& name, std::span<const std::span<const uint8_t>> pieces) {
   const SaveTarget target = ResolveTarget(name);
   const uint16_t code = TargetError(name, target);
   if (code != kErrorNone) return code;
-  if (target.exists && !S_ISREG(target.st.st_mode)) return WriteInPlace(target.path, bytes);
+  if (target.exists && !S_ISREG(target.st.st_mode)) return WriteInPlace(target.path, pieces);
 
   std::string temp_path;
   const int fd = CreateTemporary(DirectoryPart(target.path), BasePart(target.path), temp_path);
   if (fd < 0) {
     const int err = errno;
     // A writable file in a directory that takes no new files is still written, as it always was.
-    if (MayWriteInPlace(target, err)) return WriteInPlace(target.path, bytes);
+    if (MayWriteInPlace(target, err)) return WriteInPlace(target.path, pieces);
     if (err == ENOENT || err == ENOTDIR) return kErrorPathNotFound;
     return ErrorNumberFromErrno(err);
   }
@@ -169,7 +210,7 @@ uint16_t SaveFileSafely(const std::string& name, std::span<const uint8_t> bytes)
     // files it owns anyway), then its permission bits.
     [[maybe_unused]] const int owned = fchown(fd, target.st.st_uid, target.st.st_gid);
   }
-  bool written = WriteAll(fd, bytes);
+  bool written = WriteAll(fd, pieces);
   if (written && target.exists) {
     written = fchmod(fd, target.st.st_mode & 07777) == 0;
     // Replacing a file: its new content reaches the disk before the rename does. A new file has
@@ -185,7 +226,7 @@ uint16_t SaveFileSafely(const std::string& name, std::span<const uint8_t> bytes)
     const int err = errno;
     ::unlink(temp_path.c_str());
     // A sticky directory may refuse to replace a file it still lets us write.
-    if (MayWriteInPlace(target, err)) return WriteInPlace(target.path, bytes);
+    if (MayWriteInPlace(target, err)) return WriteInPlace(target.path, pieces);
     return ErrorNumberFromErrno(err);
   }
   return kErrorNone;

@@ -25,6 +25,10 @@ namespace px {
 // device such as /dev/null, a pipe), and a writable file in a directory that takes no new files.
 uint16_t SaveFileSafely(const std::string& name, std::span<const uint8_t> bytes);
 
+// The same for a file whose content is `pieces` laid end to end, written with one system call,
+// so that a writer need not first copy them into one block.
+uint16_t SaveFileSafely(const std::string& name, std::span<const std::span<const uint8_t>> pieces);
+
 // The error number SaveFileSafely meets before it writes anything, found without writing: 0 when
 // a save of `name` can begin.
 uint16_t SaveTargetError(const std::string& name);

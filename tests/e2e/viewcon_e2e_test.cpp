@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -288,6 +289,51 @@ TEST_F(ViewconE2eTest, PatternConvertsEveryFileFound) {
   // "s*.bmp" matches without regard to case, as the directory search always did.
   WriteBytes(File("Sun.bmp"), BmpBytes(4, 4, TestPalette(3), TestPixels(4, 4, 3)));
   EXPECT_EQ(Run({"s*.bmp", "-v"}).out, Converted("Sun.vga"));
+}
+
+TEST_F(ViewconE2eTest, PatternRunReplacesOldOutputsKeepingTheirModesAndLinks) {
+  namespace fs = std::filesystem;
+  WriteBytes(File("a.bmp"), BmpBytes(20, 10, TestPalette(1), TestPixels(20, 10, 1)));
+  WriteBytes(File("b.bmp"), BmpBytes(8, 8, TestPalette(2), TestPixels(8, 8, 2)));
+  WriteBytes(File("c.bmp"), BmpBytes(5, 3, TestPalette(3), TestPixels(5, 3, 3)));
+  // a.blk is an old output of its own mode, b.blk a link to a file elsewhere, c.blk is new.
+  WriteBytes(File("a.blk"), {1, 2, 3});
+  fs::permissions(File("a.blk"), fs::perms(0604));
+  fs::create_directory(dir.Path() / "elsewhere");
+  WriteBytes(File("elsewhere/b.blk"), {4, 5});
+  fs::create_symlink("elsewhere/b.blk", dir.Path() / "b.blk");
+  const Outcome outcome = Run({"*.bmp", "-b"});
+  EXPECT_EQ(SortedBlocks(outcome.out, kThanks),
+            (std::vector<std::string>{Converted("a.blk"), Converted("b.blk"), Converted("c.blk")}));
+  EXPECT_EQ(ReadBytes(File("a.blk")), BlkBytes(20, 10, TestPalette(1), TestPixels(20, 10, 1)));
+  EXPECT_EQ(fs::status(File("a.blk")).permissions(), fs::perms(0604));
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "b.blk"));
+  EXPECT_EQ(ReadBytes(File("elsewhere/b.blk")),
+            BlkBytes(8, 8, TestPalette(2), TestPixels(8, 8, 2)));
+  EXPECT_EQ(ReadBytes(File("c.blk")), BlkBytes(5, 3, TestPalette(3), TestPixels(5, 3, 3)));
+  // No temporary file is left beside them.
+  EXPECT_EQ(DirectoryNames(dir.Path()),
+            (std::vector<std::string>{"a.blk", "a.bmp", "b.blk", "b.bmp", "c.blk", "c.bmp",
+                                      "elsewhere"}));
+  EXPECT_EQ(DirectoryNames(dir.Path() / "elsewhere"), std::vector<std::string>{"b.blk"});
+}
+
+TEST_F(ViewconE2eTest, PatternTakesOrdinaryFilesOnlyAndNoPipeHangsIt) {
+  namespace fs = std::filesystem;
+  WriteBytes(File("a.bmp"), BmpBytes(6, 4, TestPalette(1), TestPixels(6, 4, 1)));
+  fs::create_directory(dir.Path() / "dir.bmp");
+  fs::create_symlink("missing.bmp", dir.Path() / "gone.bmp");
+  fs::create_symlink("a.bmp", dir.Path() / "link.bmp");
+  ASSERT_EQ(mkfifo(File("pipe.bmp").c_str(), 0600), 0);
+  RunOptions options;
+  options.timeout_seconds = 20;
+  const Outcome outcome = Run({"*.bmp", "-v"}, 0, options);
+  EXPECT_EQ(SortedBlocks(outcome.out, kThanks),
+            (std::vector<std::string>{Converted("a.vga"), Converted("link.vga")}));
+  EXPECT_EQ(ReadBytes(File("link.vga")), ReadBytes(File("a.vga")));
+  // Named on its own, a pipe nobody writes to reads as an empty file.
+  EXPECT_EQ(Run({"pipe.bmp", "-v"}, 1, options).out, LoadFailure("Error"));
+  EXPECT_FALSE(fs::exists(File("pipe.vga")));
 }
 
 TEST_F(ViewconE2eTest, PatternWithoutMatchWritesNothingAtAll) {

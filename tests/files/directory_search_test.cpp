@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -60,6 +61,8 @@ class FindFilesTest : public ::testing::Test {
     std::filesystem::create_directory(m_dir.Path() / ".hiddendir");
     std::filesystem::create_symlink(m_dir.Path() / "pic2.bmp", m_dir.Path() / "link.bmp");
     std::filesystem::create_symlink(m_dir.Path() / "folder.bmp", m_dir.Path() / "dirlink.bmp");
+    std::filesystem::create_symlink(m_dir.Path() / "gone.bmp", m_dir.Path() / "dangling.bmp");
+    mkfifo(m_dir.File("pipe.bmp").c_str(), 0600);
   }
 
   // The order readdir gives, which the search must keep.
@@ -104,6 +107,57 @@ TEST_F(FindFilesTest, RelativePatternsAndMissingDirectories) {
   EXPECT_EQ(FindFiles(relative + "*.vga"), Expected({"other.vga"}));
   EXPECT_TRUE(FindFiles(m_dir.File("nodir") + "/*.bmp").empty());
   EXPECT_TRUE(FindFiles(m_dir.File("PIC1.BMP") + "/*").empty());
+}
+
+// Only the first file of a directory is looked at for sure; after it the directory's own note of
+// each entry's kind decides, and links and anything not marked a regular file are still looked
+// at. Whatever order the directory gives, the list must be exactly its ordinary files.
+TEST(FindFiles, ListsExactlyTheOrdinaryFilesOfALargeMixedDirectory) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  for (int i = 0; i < 300; ++i) {
+    const std::string stem = "f" + std::to_string(i);
+    switch (i % 6) {
+      case 0:
+        fs::create_directory(dir.Path() / (stem + ".bmp"));
+        break;
+      case 1:
+        fs::create_symlink(dir.Path() / ("f" + std::to_string(i - 1) + ".bmp"),
+                           dir.Path() / (stem + ".bmp"));  // a link to a directory
+        break;
+      case 2:
+        fs::create_symlink(dir.Path() / "missing", dir.Path() / (stem + ".bmp"));
+        break;
+      case 3:
+        mkfifo(dir.File(stem + ".bmp").c_str(), 0600);
+        break;
+      case 4:
+        fs::create_symlink(dir.Path() / ("f" + std::to_string(i + 1) + ".bmp"),
+                           dir.Path() / (stem + ".bmp"));  // a link to the next, a file
+        break;
+      default:
+        WriteBytes(dir.File(stem + ".bmp"), {1});
+        break;
+    }
+  }
+  std::vector<std::string> expected;
+  for (const auto& entry : fs::directory_iterator(dir.Path())) {
+    if (fs::is_regular_file(entry.path())) expected.push_back(entry.path().filename().string());
+  }
+  ASSERT_EQ(expected.size(), 100u);
+  EXPECT_EQ(FindFiles(dir.Path().string() + "/*.bmp"), expected);
+}
+
+TEST(FindFiles, ADirectoryThatMayBeReadButNotSearchedListsNothing) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may search any directory";
+  TempDir dir;
+  std::filesystem::create_directory(dir.Path() / "shut");
+  for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) WriteBytes(dir.File("shut/") + name, {1});
+  // Its names can be read, but none of its files can be looked at or opened.
+  std::filesystem::permissions(dir.Path() / "shut", std::filesystem::perms(0644));
+  const std::vector<std::string> found = FindFiles(dir.File("shut/*.bmp"));
+  std::filesystem::permissions(dir.Path() / "shut", std::filesystem::perms(0755));
+  EXPECT_TRUE(found.empty());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "files/file_services.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -234,6 +236,132 @@ TEST(FileServices, PictureAndPaletteLayersReportFaultsAfterTheOpen) {
   EXPECT_EQ(palettes.TakePaletteFileError(), PaletteFileCode::kWriteFault);
   palettes.LoadPal(mem_pal, palette);
   EXPECT_EQ(palettes.TakePaletteFileError(), PaletteFileCode::kReadFault);
+}
+
+// A file and the same bytes in memory must answer every sequence of reads and seeks alike: the
+// file keeps its size and position itself and skips moves to where it already is, and that must
+// never show.
+TEST(FileServices, ReadsAndSeeksAnswerAsTheSameBytesInMemory) {
+  TempDir dir;
+  std::vector<uint8_t> bytes(1000);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 1);
+  WriteBytes(dir.File("data.bin"), bytes);
+  // A step seeks to `seek` (when it is not kNoSeek) and then reads `read` bytes.
+  constexpr int64_t kNoSeek = -2;
+  const struct {
+    int64_t seek;
+    std::size_t read;
+  } steps[] = {
+      {kNoSeek, 54}, {54, 10},       {64, 0},    {64, 100},  {kNoSeek, 1},  // where it is
+      {0, 5},        {6, 3},         {8, 1},     {9, 0},     {8, 2},        // one on, one back
+      {999, 5},      {1000, 3},      {1000, 1},  {5000, 2},  {999, 1},      // the end and past
+      {200, 0},      {kNoSeek, 300}, {500, 600}, {500, 600}, {3, 2},        // short at the end
+      {kNoSeek, 2},  {5, 4},         {-1, 4},    {9, 1},     {9, 1},        // a failed move
+  };
+  File file;
+  ASSERT_EQ(file.OpenRead(dir.File("data.bin")), kErrorNone);
+  MemorySource memory(bytes);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(::testing::Message() << "seek " << step.seek << " read " << step.read);
+    if (step.seek != kNoSeek) {
+      file.Seek(step.seek);
+      memory.Seek(step.seek);
+    }
+    std::vector<uint8_t> from_file(step.read + 8, 0xEE);
+    std::vector<uint8_t> from_memory(step.read + 8, 0xEE);
+    EXPECT_EQ(file.Read(from_file.data(), step.read), memory.Read(from_memory.data(), step.read));
+    EXPECT_EQ(from_file, from_memory);
+    EXPECT_EQ(file.Size(), memory.Size());
+    EXPECT_EQ(file.Fault(), memory.Fault());
+  }
+  EXPECT_EQ(file.Close(), kErrorReadFault);  // the move to -1
+}
+
+TEST(FileServices, AFileIsReopenedWithItsOwnSizeAndPosition) {
+  TempDir dir;
+  WriteBytes(dir.File("long.bin"), std::vector<uint8_t>(300, 1));
+  WriteBytes(dir.File("short.bin"), {7, 8, 9});
+  File file;
+  ASSERT_EQ(file.OpenRead(dir.File("long.bin")), kErrorNone);
+  uint8_t byte = 0;
+  file.Seek(200);
+  EXPECT_EQ(file.Read(&byte, 1), 1u);
+  // Opening another file with the same object starts again at its start, with its size.
+  ASSERT_EQ(file.OpenRead(dir.File("short.bin")), kErrorNone);
+  EXPECT_EQ(file.Size(), 3);
+  file.Seek(0);
+  EXPECT_EQ(file.Read(&byte, 1), 1u);
+  EXPECT_EQ(byte, 7);
+  // A moved file keeps where it was.
+  File moved(std::move(file));
+  moved.Seek(1);
+  EXPECT_EQ(moved.Read(&byte, 1), 1u);
+  EXPECT_EQ(byte, 8);
+  EXPECT_EQ(moved.Size(), 3);
+  // A device opened after it is measured by the system, and has no kept position.
+  ASSERT_EQ(moved.OpenRead("/dev/zero"), kErrorNone);
+  EXPECT_EQ(moved.Size(), 0);
+  EXPECT_EQ(moved.Read(&byte, 1), 1u);
+  EXPECT_EQ(byte, 0);
+  EXPECT_EQ(moved.Close(), kErrorNone);
+  // A file written and then read is measured as it is now.
+  File written;
+  ASSERT_EQ(written.Create(dir.File("new.bin")), kErrorNone);
+  written.Write("abcd", 4);
+  EXPECT_EQ(written.Size(), 4);
+  written.Write("ef", 2);
+  EXPECT_EQ(written.Size(), 6);
+  EXPECT_EQ(written.Close(), kErrorNone);
+}
+
+// A named pipe: the open must not wait for a writer, reads must wait for the data (the open's
+// O_NONBLOCK is cleared again), and it has no positions to move to.
+TEST(FileServices, ANamedPipeNeitherHangsTheOpenNorFailsAWaitingRead) {
+  TempDir dir;
+  const std::string name = dir.File("pipe.bmp");
+  ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+  {
+    // In a child with an alarm, so that a hanging open fails the test instead of stopping it.
+    EXPECT_EXIT(
+        {
+          alarm(10);
+          File file;
+          if (file.OpenRead(name) != kErrorNone) _exit(2);
+          uint8_t byte = 0;
+          // No writer: the pipe reads as empty.
+          if (file.Read(&byte, 1) != 0 || file.Fault() != 0) _exit(3);
+          file.Seek(0);
+          if (file.Fault() != kErrorReadFault) _exit(4);
+          _exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
+  File file;
+  ASSERT_EQ(file.OpenRead(name), kErrorNone);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    // Open the writing end, say so, and only then, a moment later, write.
+    const int fd = open(name.c_str(), O_WRONLY);
+    if (fd < 0 || write(ready[1], "r", 1) != 1) _exit(1);
+    usleep(100000);
+    const uint8_t data[5] = {1, 2, 3, 4, 5};
+    if (write(fd, data, sizeof data) != 5) _exit(1);
+    _exit(0);
+  }
+  char signal_byte = 0;
+  ASSERT_EQ(read(ready[0], &signal_byte, 1), 1);
+  std::vector<uint8_t> got(8, 0);
+  EXPECT_EQ(file.Read(got.data(), got.size()), 5u);
+  EXPECT_EQ(got, (std::vector<uint8_t>{1, 2, 3, 4, 5, 0, 0, 0}));
+  EXPECT_EQ(file.Close(), kErrorNone);
+  int status = 0;
+  waitpid(writer, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  close(ready[0]);
+  close(ready[1]);
 }
 
 TEST(MemorySource, ReadsSeeksAndSizesLikeAFile) {

@@ -76,6 +76,59 @@ TEST(SaveFileSafely, ReplacesAnOldFileKeepingItsPermissions) {
   EXPECT_TRUE(ReadBytes(dir.File("old.vga")).empty());
 }
 
+TEST(SaveFileSafely, PiecesAreSavedLaidEndToEnd) {
+  TempDir dir;
+  const Bytes a = test::Sequence(700, 1);
+  const Bytes b = {9};
+  const Bytes empty;
+  const Bytes c = test::Sequence(70000, 5);
+  const struct {
+    std::vector<std::span<const uint8_t>> pieces;
+    Bytes expected;
+  } cases[] = {
+      {{a, b, c},
+       [&] {
+         Bytes all = a;
+         all.insert(all.end(), b.begin(), b.end());
+         all.insert(all.end(), c.begin(), c.end());
+         return all;
+       }()},
+      {{empty, a, empty, empty, b},
+       [&] {
+         Bytes all = a;
+         all.push_back(9);
+         return all;
+       }()},
+      {{empty, empty}, {}},
+      {{}, {}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    // Each case replaces an old file and makes a new one.
+    for (const char* name : {"pieces.blk", "fresh.blk"}) {
+      const std::string path = dir.File(std::to_string(i) + name);
+      if (std::string(name) == "pieces.blk") WriteBytes(path, kOld);
+      EXPECT_EQ(SaveFileSafely(path, cases[i].pieces), kErrorNone) << i << name;
+      EXPECT_EQ(ReadBytes(path), cases[i].expected) << i << name;
+    }
+  }
+  EXPECT_EQ(Names(dir.Path()).size(), 2 * std::size(cases));
+}
+
+TEST(SaveFileSafely, ManySavesInOneDirectoryLeaveOnlyTheirFiles) {
+  // The temporary names are made fresh for every save, however quickly saves follow each other.
+  TempDir dir;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 200; ++i) {
+    const std::string name = "p" + std::to_string(i) + ".blk";
+    if (i % 2 == 0) WriteBytes(dir.File(name), kOld);
+    ASSERT_EQ(SaveFileSafely(dir.File(name), kNew), kErrorNone) << name;
+    expected.push_back(name);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir.Path()), expected);
+  for (const std::string& name : expected) EXPECT_EQ(ReadBytes(dir.File(name)), kNew) << name;
+}
+
 TEST(SaveFileSafely, RelativeNamesAreSavedInTheCurrentDirectory) {
   TempDir dir;
   const fs::path before = fs::current_path();
@@ -171,6 +224,9 @@ TEST(SaveFileSafely, DevicesAreWrittenInPlace) {
   EXPECT_TRUE(S_ISCHR(ModeOf("/dev/null")));
   EXPECT_EQ(SaveFileSafely("/dev/full", kNew), kErrorWriteFault);
   EXPECT_TRUE(S_ISCHR(ModeOf("/dev/full")));
+  const std::span<const uint8_t> pieces[] = {kOld, kNew};
+  EXPECT_EQ(SaveFileSafely("/dev/null", pieces), kErrorNone);
+  EXPECT_EQ(SaveFileSafely("/dev/full", pieces), kErrorWriteFault);
 }
 
 // In a child process: files may grow to 1000 bytes only, so every save of more fails in a write.
@@ -180,10 +236,21 @@ void SaveBeyondTheFileSizeLimit(const std::string& dir) {
   if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
   const std::string name = dir + "/kept.blk";
   if (SaveFileSafely(name, kNew) != kErrorWriteFault) _exit(3);
+  // Pieces that each fit but together do not, and a first piece already too long.
+  const Bytes half(600, 7);
+  const std::span<const uint8_t> pieces[] = {half, half};
+  if (SaveFileSafely(name, pieces) != kErrorWriteFault) _exit(8);
+  const std::span<const uint8_t> long_first[] = {kNew, half};
+  if (SaveFileSafely(name, long_first) != kErrorWriteFault) _exit(9);
+  if (SaveFileSafely(dir + "/new.blk", pieces) != kErrorWriteFault) _exit(10);
   // The layers report the same fault.
   PictureFiles pictures;
   pictures.SaveVga(name, Palette{}, MakePicture());
   if (pictures.TakePictureFileError() != PictureFileCode::kWriteFault) _exit(4);
+  pictures.SaveBlk(name, Palette{}, test::PatternPicture(320, 200));
+  if (pictures.TakePictureFileError() != PictureFileCode::kWriteFault) _exit(11);
+  pictures.SaveVga(name, Palette{}, test::PatternPicture(10, 3));
+  if (pictures.TakePictureFileError() != PictureFileCode::kWriteFault) _exit(12);
   PaletteFiles palettes;
   palettes.SavePal(dir + "/small.pal", Palette{});
   if (palettes.TakePaletteFileError() != PaletteFileCode::kOk) _exit(5);
@@ -215,6 +282,11 @@ TEST(SaveFileSafely, EveryWriterSavesThroughIt) {
   TempDir dir;
   const Palette palette = test::PatternPalette();
   const Picture picture = test::PatternPicture(10, 3);
+  // A whole screen, and a picture whose buffer holds more than its own pixels.
+  const Picture screen = test::PatternPicture(320, 200);
+  Picture in_large_buffer = test::PatternPicture(320, 200);
+  in_large_buffer.width = 100;
+  in_large_buffer.height = 7;
   PictureFiles pictures;
   PaletteFiles palettes;
   const struct {
@@ -228,6 +300,14 @@ TEST(SaveFileSafely, EveryWriterSavesThroughIt) {
        *BlkFileBytes(palette, picture)},
       {"a.bmp", [&](const std::string& n) { pictures.SaveBmp(n, palette, picture); },
        *BmpFileBytes(palette, picture)},
+      {"screen.vga", [&](const std::string& n) { pictures.SaveVga(n, palette, screen); },
+       *VgaFileBytes(palette, screen)},
+      {"screen.blk", [&](const std::string& n) { pictures.SaveBlk(n, palette, screen); },
+       *BlkFileBytes(palette, screen)},
+      {"part.vga", [&](const std::string& n) { pictures.SaveVga(n, palette, in_large_buffer); },
+       *VgaFileBytes(palette, in_large_buffer)},
+      {"part.blk", [&](const std::string& n) { pictures.SaveBlk(n, palette, in_large_buffer); },
+       *BlkFileBytes(palette, in_large_buffer)},
       {"a.pal", [&](const std::string& n) { palettes.SavePal(n, palette); },
        Bytes(palette.begin(), palette.end())},
       {"a.ini",
