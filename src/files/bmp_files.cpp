@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,6 +56,8 @@ struct BmpLayout {
   bool top_down = false;
   int64_t table_offset = 0;
   int64_t data_offset = 0;
+  // The bytes of the file from data_offset on.
+  int64_t data_bytes = 0;
   int64_t row_length = 0;
   int64_t image_size = 0;
   bool scaled = false;
@@ -107,6 +110,7 @@ bool PlanSides(ByteReader& fields, const BmpFormat& format, int64_t file_size, B
   layout.rows = height < 0 ? -height : height;
   layout.table_offset = ColourTableOffset(fields.U32(14));
   layout.data_offset = fields.U32(10);
+  layout.data_bytes = file_size - layout.data_offset;
   return fields.Ok() && layout.width >= 1 && layout.rows >= 1 && layout.width <= 0xFFFF &&
          layout.rows <= 0xFFFF && layout.data_offset <= file_size;
 }
@@ -153,16 +157,15 @@ std::optional<BmpLayout> PlanExtendedRead(ByteReader& fields, const BmpFormat& f
   return layout;
 }
 
-// Pixel x of a stored row of 1, 4 or 8 bits per pixel; the leftmost pixel is in the high bits.
-uint8_t PackedPixel(std::span<const uint8_t> row, std::size_t x, int bits) {
-  switch (bits) {
-    case 1:
-      return static_cast<uint8_t>((row[x / 8] >> (7 - x % 8)) & 1);
-    case 4:
-      return static_cast<uint8_t>((x % 2 == 0) ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
-    default:
-      return row[x];
-  }
+// Pixel x of a stored row of 1 or 4 bits per pixel; the leftmost pixel is in the high bits.
+// Unpacking is most of such a load's work, so the loops below choose the depth once per row, and
+// these are inlined even where the sanitizers' checks would make a call of them look too costly.
+[[gnu::always_inline]] inline uint8_t Pixel1(const uint8_t* row, std::size_t x) {
+  return static_cast<uint8_t>((row[x / 8] >> (7 - x % 8)) & 1);
+}
+
+[[gnu::always_inline]] inline uint8_t Pixel4(const uint8_t* row, std::size_t x) {
+  return static_cast<uint8_t>((x % 2 == 0) ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
 }
 
 void UnpackRow(std::span<const uint8_t> row, int bits, std::span<uint8_t> out) {
@@ -170,7 +173,12 @@ void UnpackRow(std::span<const uint8_t> row, int bits, std::span<uint8_t> out) {
     std::copy_n(row.begin(), out.size(), out.begin());
     return;
   }
-  for (std::size_t x = 0; x < out.size(); ++x) out[x] = PackedPixel(row, x, bits);
+  uint8_t* pixels = out.data();
+  if (bits == 4) {
+    for (std::size_t x = 0; x < out.size(); ++x) pixels[x] = Pixel4(row.data(), x);
+  } else {
+    for (std::size_t x = 0; x < out.size(); ++x) pixels[x] = Pixel1(row.data(), x);
+  }
 }
 
 // The picture row that stored row s becomes: the first stored row is the bottom one unless the
@@ -223,6 +231,30 @@ void SampleRow(const ScaledSamples& samples, const uint8_t* row, uint8_t* out) {
   for (uint8_t* const end = out + kScaledWidth; out != end; ++out, ++column) *out = row[*column];
 }
 
+// One output row from a stored row of 1 or 4 bits per pixel.
+void SamplePackedRow(const ScaledSamples& samples, std::span<const uint8_t> row, int bits,
+                     uint8_t* out) {
+  const std::size_t* column = samples.column.data();
+  if (bits == 4) {
+    for (int x = 0; x < kScaledWidth; ++x) out[x] = Pixel4(row.data(), column[x]);
+  } else {
+    for (int x = 0; x < kScaledWidth; ++x) out[x] = Pixel1(row.data(), column[x]);
+  }
+}
+
+// The stored rows of `data` (one after another, `row_length` bytes apart) into their picture
+// rows; the last one it holds may be cut short.
+void CopyStoredRows(std::span<const uint8_t> data, const BmpLayout& layout, Picture& picture) {
+  const auto width = static_cast<std::size_t>(layout.width);
+  const auto rows = static_cast<std::size_t>(layout.rows);
+  const auto row_length = static_cast<std::size_t>(layout.row_length);
+  for (std::size_t s = 0; s < rows && s * row_length < data.size(); ++s) {
+    const std::size_t present = std::min(width, data.size() - s * row_length);
+    std::memcpy(picture.pixels.data() + PictureRow(layout, static_cast<int64_t>(s)) * width,
+                data.data() + s * row_length, present);
+  }
+}
+
 // Bitmaps of at most 64000 pixels keep their size. The pixel data is read in one block (the
 // stored rows take at most the image size, 64000 bytes) and each stored row goes to its picture
 // row; a row the file holds only in part fills the front of its picture row, one it does not hold
@@ -238,12 +270,7 @@ void ReadClassicDirectRows(ByteSource& source, const BmpLayout& layout, Picture&
   const auto block = std::make_unique_for_overwrite<uint8_t[]>(block_bytes);
   source.Seek(layout.data_offset);
   const std::size_t got = ReadBlock(source, std::span(block.get(), block_bytes));
-  for (std::size_t s = 0; s < rows && s * row_length < got; ++s) {
-    const std::size_t present = std::min(width, got - s * row_length);
-    std::copy_n(block.get() + s * row_length, present,
-                picture.pixels.begin() + static_cast<std::ptrdiff_t>(
-                                             PictureRow(layout, static_cast<int64_t>(s)) * width));
-  }
+  CopyStoredRows(std::span<const uint8_t>(block.get(), got), layout, picture);
   picture.width = static_cast<uint16_t>(layout.width);
   picture.height = static_cast<uint16_t>(layout.rows);
 }
@@ -309,7 +336,7 @@ void ReadExtendedUncompressedRows(ByteSource& source, const BmpLayout& layout, i
     if (bits == 8) {
       SampleRow(samples, row.data(), out);
     } else {
-      for (int x = 0; x < kScaledWidth; ++x) out[x] = PackedPixel(row, samples.column[x], bits);
+      SamplePackedRow(samples, row, bits, out);
     }
   }
   picture.width = kScaledWidth;
@@ -364,14 +391,14 @@ void ReadRleRows(ByteSource& source, const BmpLayout& layout, int bits, Picture&
   if (!layout.scaled) {
     std::fill_n(picture.pixels.begin(), width * rows, uint8_t{0});
     DirectRowSink sink(layout, picture);
-    DecodeBmpRle(source, bits, width, rows, sink);
+    DecodeBmpRle(source, static_cast<std::size_t>(layout.data_bytes), bits, width, rows, sink);
     picture.width = static_cast<uint16_t>(width);
     picture.height = static_cast<uint16_t>(rows);
     return;
   }
   std::fill_n(picture.pixels.begin(), std::size_t{kScaledWidth} * kScaledHeight, uint8_t{0});
   ScaledRowSink sink(layout, picture);
-  DecodeBmpRle(source, bits, width, rows, sink);
+  DecodeBmpRle(source, static_cast<std::size_t>(layout.data_bytes), bits, width, rows, sink);
   picture.width = kScaledWidth;
   picture.height = kScaledHeight;
 }
@@ -400,6 +427,17 @@ void PaletteFromColourTable(const ColourTable& table, std::size_t table_bytes, P
   }
 }
 
+// Table entries of `entry_bytes` bytes (blue, green, red) as palette entries, the rest black.
+Palette PaletteFromEntries(std::span<const uint8_t> table, std::size_t entry_bytes) {
+  Palette palette{};
+  for (std::size_t i = 0; i < table.size() / entry_bytes; ++i) {
+    palette[3 * i] = static_cast<uint8_t>(table[entry_bytes * i + 2] >> 2);
+    palette[3 * i + 1] = static_cast<uint8_t>(table[entry_bytes * i + 1] >> 2);
+    palette[3 * i + 2] = static_cast<uint8_t>(table[entry_bytes * i] >> 2);
+  }
+  return palette;
+}
+
 // The other forms have a table of the colours they use: "colours used" entries, or one for every
 // index their bits can hold, of 3 bytes (OS/2) or 4. Entries past it are black, so that no colour
 // of the previous picture stays.
@@ -412,13 +450,17 @@ Palette ExtendedPalette(ByteSource& source, ByteReader& fields, const BmpFormat&
   std::vector<uint8_t> table(entries * entry_bytes, 0);
   source.Seek(layout.table_offset);
   ReadBlock(source, table);
-  Palette palette{};
-  for (std::size_t i = 0; i < entries; ++i) {
-    palette[3 * i] = static_cast<uint8_t>(table[entry_bytes * i + 2] >> 2);
-    palette[3 * i + 1] = static_cast<uint8_t>(table[entry_bytes * i + 1] >> 2);
-    palette[3 * i + 2] = static_cast<uint8_t>(table[entry_bytes * i] >> 2);
+  return PaletteFromEntries(table, entry_bytes);
+}
+
+// BMP rows are stored bottom-up: picture row r goes to stored row height - 1 - r, each stored row
+// `row_length` bytes apart.
+void StoreRowsBottomUp(const uint8_t* pixels, std::size_t width, std::size_t height,
+                       std::size_t row_length, uint8_t* stored) {
+  if (width == 0) return;  // memcpy must not see the null pointer of an empty buffer
+  for (std::size_t r = 0; r < height; ++r) {
+    std::memcpy(stored + (height - 1 - r) * row_length, pixels + r * width, width);
   }
-  return palette;
 }
 
 }  // namespace
@@ -510,12 +552,8 @@ std::optional<std::vector<uint8_t>> BmpFileBytes(const Palette& palette, const P
   fields.U32(34, image_size);
   const ColourTable table = ColourTableFromPalette(palette);
   std::copy(table.begin(), table.end(), bytes.begin() + kBmpHeaderBytes);
-  // BMP rows are stored bottom-up.
-  for (std::size_t r = 0; r < height; ++r) {
-    std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(r * width), width,
-                bytes.begin() + static_cast<std::ptrdiff_t>(kBmpPixelDataOffset +
-                                                            (height - 1 - r) * row_length));
-  }
+  StoreRowsBottomUp(picture.pixels.data(), width, height, row_length,
+                    bytes.data() + kBmpPixelDataOffset);
   return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "files/byte_source.h"
@@ -11,32 +12,51 @@ namespace px {
 namespace {
 
 // Sequential bytes of a source, fetched a block at a time: a file of run-length data is read in a
-// few large reads.
+// few large reads. The block is no larger than the data, so a small bitmap costs a small block.
 class ByteStream {
  public:
-  explicit ByteStream(ByteSource& source) : m_source(source), m_block(64 * 1024) {}
+  ByteStream(ByteSource& source, std::size_t data_bytes)
+      : m_source(source), m_block(std::clamp<std::size_t>(data_bytes, 1, 64 * 1024)) {}
 
   // The next byte, or -1 at the end of the data.
   int Next() {
-    if (m_pos == m_length) {
-      if (m_ended) return -1;
-      m_length = m_source.Read(m_block.data(), m_block.size());
-      m_pos = 0;
-      if (m_length == 0) {
-        m_ended = true;
-        return -1;
-      }
-    }
+    if (m_pos == m_length && !Fill()) return -1;
     return m_block[m_pos++];
   }
 
+  // The next `n` bytes into `out`; fewer at the end of the data. Returns how many came.
+  std::size_t NextBytes(uint8_t* out, std::size_t n) {
+    std::size_t got = 0;
+    while (got < n && (m_pos < m_length || Fill())) {
+      const std::size_t take = std::min(n - got, m_length - m_pos);
+      std::memcpy(out + got, m_block.data() + m_pos, take);
+      m_pos += take;
+      got += take;
+    }
+    return got;
+  }
+
  private:
+  // The next block; false at the end of the data.
+  bool Fill() {
+    if (m_ended) return false;
+    m_length = m_source.Read(m_block.data(), m_block.size());
+    m_pos = 0;
+    if (m_length == 0) m_ended = true;
+    return !m_ended;
+  }
+
   ByteSource& m_source;
   std::vector<uint8_t> m_block;
   std::size_t m_pos = 0;
   std::size_t m_length = 0;
   bool m_ended = false;
 };
+
+// `count` pixels alternating between `first` and `second`, first `first`.
+void FillAlternating(uint8_t* pixels, std::size_t count, uint8_t first, uint8_t second) {
+  for (std::size_t i = 0; i < count; ++i) pixels[i] = (i & 1) != 0 ? second : first;
+}
 
 // The current row of the decoding and the column where the next pixel goes.
 class RowCursor {
@@ -56,16 +76,27 @@ class RowCursor {
     ++m_x;
   }
 
+  // `count` pixels at the cursor, as `count` calls of Put would set them.
+  void PutBytes(const uint8_t* pixels, std::size_t count) {
+    if (m_x < m_row.size()) {
+      const std::size_t fit = std::min(count, m_row.size() - m_x);
+      if (fit > 0) {
+        std::memcpy(m_row.data() + m_x, pixels, fit);
+        m_dirty = std::max(m_dirty, m_x + fit);
+      }
+    }
+    m_x += count;
+  }
+
   // `count` pixels alternating between `first` and `second`, first `first`, filled a row at a
   // time rather than pixel by pixel; those right of the last column are dropped.
   void PutRun(std::size_t count, uint8_t first, uint8_t second) {
     const std::size_t end = std::min(m_x + count, m_row.size());
     if (m_x < end) {
       if (first == second) {
-        std::fill(m_row.begin() + static_cast<std::ptrdiff_t>(m_x),
-                  m_row.begin() + static_cast<std::ptrdiff_t>(end), first);
+        std::memset(m_row.data() + m_x, first, end - m_x);
       } else {
-        for (std::size_t x = m_x; x < end; ++x) m_row[x] = ((x - m_x) & 1) != 0 ? second : first;
+        FillAlternating(m_row.data() + m_x, end - m_x, first, second);
       }
       m_dirty = std::max(m_dirty, end);
     }
@@ -110,9 +141,9 @@ constexpr int kMove = 2;
 
 }  // namespace
 
-void DecodeBmpRle(ByteSource& source, int bits, std::size_t width, std::size_t rows,
-                  BmpRowSink& sink) {
-  ByteStream in(source);
+void DecodeBmpRle(ByteSource& source, std::size_t data_bytes, int bits, std::size_t width,
+                  std::size_t rows, BmpRowSink& sink) {
+  ByteStream in(source, data_bytes);
   RowCursor cursor(width, rows, sink);
   const bool four_bits = bits == 4;
   for (;;) {
@@ -145,21 +176,22 @@ void DecodeBmpRle(ByteSource& source, int bits, std::size_t width, std::size_t r
       cursor.MoveTo(x, y);
       continue;
     }
-    // A literal run of `value` pixels, padded to a whole number of 16-bit words.
-    const int data_bytes = four_bits ? (value + 1) / 2 : value;
-    bool ended = false;
-    for (int i = 0; i < data_bytes && !ended; ++i) {
-      const int byte = in.Next();
-      if (byte < 0) {
-        ended = true;
-      } else if (!four_bits) {
-        cursor.Put(static_cast<uint8_t>(byte));
-      } else {
-        cursor.Put(static_cast<uint8_t>(byte >> 4));
-        if (2 * i + 1 < value) cursor.Put(static_cast<uint8_t>(byte & 0x0F));
+    // A literal run of `value` pixels, padded to a whole number of 16-bit words; the pixels the
+    // data still holds are put even when it ends inside the run.
+    const auto literal_bytes = static_cast<std::size_t>(four_bits ? (value + 1) / 2 : value);
+    std::array<uint8_t, 255> bytes{};
+    const std::size_t got = in.NextBytes(bytes.data(), literal_bytes);
+    if (!four_bits) {
+      cursor.PutBytes(bytes.data(), got);
+    } else {
+      for (std::size_t i = 0; i < got; ++i) {
+        cursor.Put(static_cast<uint8_t>(bytes[i] >> 4));
+        if (2 * i + 1 < static_cast<std::size_t>(value)) {
+          cursor.Put(static_cast<uint8_t>(bytes[i] & 0x0F));
+        }
       }
     }
-    if (ended || ((data_bytes & 1) != 0 && in.Next() < 0)) break;
+    if (got < literal_bytes || ((literal_bytes & 1) != 0 && in.Next() < 0)) break;
   }
   cursor.Finish();
 }

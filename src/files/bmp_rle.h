@@ -21,14 +21,15 @@ class BmpRowSink {
 };
 
 // Decodes the RLE8 (`bits` 8) or RLE4 (`bits` 4) data that `source` holds from its current
-// position, for a bitmap of `width` x `rows` pixels (both at least 1).
+// position, for a bitmap of `width` x `rows` pixels (both at least 1). `data_bytes`, the size of
+// that data, only bounds the block it is read in: the data is read to its end in any case.
 //
 // Runs, literal runs, end of line, moves and end of bitmap are read as the format defines them.
 // Pixels of runs that lie right of the last column are dropped (writers encode a row's padding
 // as pixels). An end of line on the last row or a move out of the picture (past its right edge,
 // below its last row) ends the decoding, as do the end of the data and the end-of-bitmap mark:
 // the rest stays 0.
-void DecodeBmpRle(ByteSource& source, int bits, std::size_t width, std::size_t rows,
-                  BmpRowSink& sink);
+void DecodeBmpRle(ByteSource& source, std::size_t data_bytes, int bits, std::size_t width,
+                  std::size_t rows, BmpRowSink& sink);
 
 }  // namespace px
