@@ -3,6 +3,30 @@
 #include <algorithm>
 
 namespace px {
+namespace {
+
+// Sets the pixels of `rows` glyph rows of `row_bytes` bytes each (small rows one byte, bit 7
+// leftmost; large rows a little-endian word, bit 15 leftmost) whose bit is set, the glyph's
+// top-left corner at (x, y); only glyph columns first..last - 1 (those on the screen) and rows
+// on the screen are drawn. A loop that only copies bits to pixels: the fuzz build keeps its
+// coverage callbacks out of it.
+void PlotGlyphRows(Vga& vga, int x, int y, const uint8_t* rows_data, std::size_t rows,
+                   std::size_t row_bytes, int first, int last, uint8_t colour) {
+  const int columns = row_bytes == 2 ? 16 : 8;
+  auto& memory = vga.Memory();
+  for (std::size_t r = 0; r < rows; ++r) {
+    const int screen_y = y + static_cast<int>(r);
+    if (screen_y < 0 || screen_y >= kScreenHeight) continue;
+    const uint8_t* at = rows_data + r * row_bytes;
+    const unsigned bits = row_bytes == 2 ? (at[0] | (at[1] << 8)) : at[0];
+    uint8_t* screen_row = memory.data() + static_cast<std::size_t>(screen_y) * kScreenWidth;
+    for (int k = first; k < last; ++k) {
+      if ((bits & (1u << (columns - 1 - k))) != 0) screen_row[x + k] = colour;
+    }
+  }
+}
+
+}  // namespace
 
 void DrawGlyph(Vga& vga, int16_t x, int16_t y, uint8_t colour, uint8_t width, uint8_t height,
                uint8_t code, std::span<const uint8_t> data) {
@@ -15,20 +39,10 @@ void DrawGlyph(Vga& vga, int16_t x, int16_t y, uint8_t colour, uint8_t width, ui
   const std::size_t stored_rows =
       std::min<std::size_t>((data.size() - glyph_start) / row_bytes, large ? 16 : 8);
   const std::size_t rows = std::min<std::size_t>(height, stored_rows);
-  auto& memory = vga.Memory();
-  for (std::size_t r = 0; r < rows; ++r) {
-    const int screen_y = y + static_cast<int>(r);
-    if (screen_y < 0 || screen_y >= kScreenHeight) continue;
-    const std::size_t at = glyph_start + r * row_bytes;
-    // Small rows are one byte, bit 7 leftmost; large rows a little-endian word, bit 15 leftmost.
-    const unsigned bits = large ? (data[at] | (data[at + 1] << 8)) : data[at];
-    for (int k = 0; k < columns; ++k) {
-      if ((bits & (1u << (columns - 1 - k))) == 0) continue;
-      const int screen_x = x + k;
-      if (screen_x < 0 || screen_x >= kScreenWidth) continue;
-      memory[static_cast<std::size_t>(screen_y) * kScreenWidth + screen_x] = colour;
-    }
-  }
+  // The glyph columns that lie on the screen (none when first >= last).
+  const int first = std::max(0, -int{x});
+  const int last = std::min(columns, kScreenWidth - x);
+  PlotGlyphRows(vga, x, y, data.data() + glyph_start, rows, row_bytes, first, last, colour);
 }
 
 void DrawText(Vga& vga, const Fonts& fonts, uint8_t font, int16_t x, int16_t y, uint8_t colour,
