@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "files/file_services.h"
 
@@ -31,6 +32,16 @@ std::string_view View(const std::vector<uint8_t>& text) {
   return {reinterpret_cast<const char*>(text.data()), text.size()};
 }
 
+// The first place at or after `from` where `pattern` (not empty) starts, or npos. One search of
+// the text: string_view::find compares at every place the pattern's first character occurs.
+std::size_t FindFrom(std::string_view text, std::string_view pattern, std::size_t from) {
+  // No room for the pattern (an empty text among them: memmem must not see its null pointer).
+  if (from > text.size() || text.size() - from < pattern.size()) return std::string_view::npos;
+  const void* at = memmem(text.data() + from, text.size() - from, pattern.data(), pattern.size());
+  return at == nullptr ? std::string_view::npos
+                       : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+}
+
 // A "[" inside a value (a directory called "[old]") neither starts nor ends a section; only one
 // that begins a line does. A CR counts as a line end as well as an LF.
 bool AtLineStart(const std::vector<uint8_t>& text, std::size_t p) {
@@ -53,7 +64,8 @@ std::string LookUpValue(const IniReader& reader, std::string_view section, std::
   if (reader.text.empty()) return {};
   const int16_t p = IniFindSection(reader, section);
   if (p < 0) return {};
-  const std::size_t header = ShortString("[", section, "]").View().size();
+  // The header's length as IniFindSection builds it: "[", the section, "]", cut to a string.
+  const std::size_t header = std::min(section.size() + 2, kIniMaxString);
   const std::string line = IniFindKeyLine(reader, key, static_cast<std::size_t>(p) + header);
   if (line.empty()) return {};
   return IniValue(line);
@@ -101,8 +113,8 @@ int16_t IniFindSection(const IniReader& reader, std::string_view section) {
   const ShortString header_chars("[", section, "]");
   const std::string_view header = header_chars.View();
   const std::string_view text = View(reader.text);
-  for (std::size_t p = text.find(header); p != std::string_view::npos;
-       p = text.find(header, p + 1)) {
+  for (std::size_t p = FindFrom(text, header, 0); p != std::string_view::npos;
+       p = FindFrom(text, header, p + 1)) {
     if (AtLineStart(reader.text, p)) return static_cast<int16_t>(p);
   }
   return -1;
@@ -119,10 +131,11 @@ std::string IniFindKeyLine(const IniReader& reader, std::string_view key, std::s
   while (end != std::string_view::npos && !AtLineStart(reader.text, end)) {
     end = text.find('[', end + 1);
   }
-  const std::size_t p = text.find(pattern, start);
+  const std::size_t p = FindFrom(text, pattern, start);
   if (p == std::string_view::npos || p >= end) return {};
   const std::string_view rest = text.substr(p, kIniMaxString);
-  return std::string(rest.substr(0, rest.find_first_of("\r\n")));
+  // The line ends at its first CR or LF (two searches rather than one per character).
+  return std::string(rest.substr(0, std::min(rest.find('\r'), rest.find('\n'))));
 }
 
 std::string IniValue(std::string_view line) {
