@@ -19,6 +19,24 @@
 using px::fuzz::Check;
 using px::fuzz::CheckUnchanged;
 
+namespace {
+
+// One start state's buffers, kept for the whole run (see Restore).
+struct Buffers {
+  explicit Buffers(const px::test::LoadState& start)
+      : start(start),
+        picture(px::fuzz::PictureOf(start)),
+        picture_again(px::MakePicture(start.pixels.size() + 4)) {}
+  const px::test::LoadState& start;
+  px::Palette palette{};
+  px::Picture picture;
+  px::test::LoadState first;
+  px::Palette palette_again{};
+  px::Picture picture_again;
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::span<const uint8_t> input(data, size);
   // No pixels, but a header whose bytes tell whether a short record kept them.
@@ -29,11 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       px::fuzz::StartState(4 + 30, 0x3F, 0x5A, 0, 7),
       px::fuzz::StartState(4, 0x3F, 0x5A, 0, 7),
   };
+  static Buffers buffers[] = {Buffers(kStarts[0]), Buffers(kStarts[1]), Buffers(kStarts[2]),
+                              Buffers(kStarts[3]), Buffers(kStarts[4])};
   px::PictureFiles files;
-  for (const px::test::LoadState& before : kStarts) {
+  for (Buffers& b : buffers) {
+    const px::test::LoadState& before = b.start;
     const std::size_t record_bytes = before.pixels.size() + 4;
-    px::Palette palette = before.palette;
-    px::Picture picture = px::fuzz::PictureOf(before);
+    px::Palette& palette = b.palette;
+    px::Picture& picture = b.picture;
+    px::fuzz::Restore(before, palette, picture);
     px::MemorySource source(input);
     files.LoadBlk(source, palette, picture);
     const px::PictureFileCode code = files.TakePictureFileError();
@@ -60,17 +82,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Check(px::fuzz::FrontThenAll(picture.pixels, input.last(pixel_bytes), 0x5A),
           "the pixels are the rest of the record, the buffer's old bytes after it");
 
-    const px::test::LoadState first = px::test::StateOf(palette, picture);
+    px::fuzz::Capture(palette, picture, b.first);
     px::MemorySource again(input);
     files.LoadBlk(again, palette, picture);
     Check(files.TakePictureFileError() == px::PictureFileCode::kOk, "a reload loads");
-    CheckUnchanged(px::test::ChangesSince(first, palette, picture),
+    CheckUnchanged(px::test::ChangesSince(b.first, palette, picture),
                    "a reload gives the same picture");
 
     const auto bytes = px::BlkFileBytes(palette, picture);
     Check(bytes.has_value(), "a loaded picture can be saved");
-    px::Palette palette_again{};
-    px::Picture picture_again = px::MakePicture(record_bytes);
+    // Only the first `count` pixels are compared; they start as a new buffer's zeros.
+    px::Palette& palette_again = b.palette_again;
+    px::Picture& picture_again = b.picture_again;
+    palette_again.fill(0);
+    picture_again.width = 0;
+    picture_again.height = 0;
+    std::fill_n(picture_again.pixels.begin(), count, uint8_t{0});
     px::MemorySource saved(*bytes);
     files.LoadBlk(saved, palette_again, picture_again);
     Check(files.TakePictureFileError() == px::PictureFileCode::kOk &&

@@ -1,14 +1,16 @@
-// LoadBmp of arbitrary bytes from memory into a full-size picture, one of exactly 64000 pixels
-// and a small one. A refusal is one of the reader's codes and leaves palette and picture as they
-// were; a load fits its buffer; a direct read of the classic form (8 bits, uncompressed) holds
-// exactly the file's own bytes where the file has them and the buffer's old ones elsewhere; a
-// second load into the same buffers changes nothing; and SaveBmp and LoadBmp give the picture
-// back while its padded rows still take the direct read.
+// LoadBmp of arbitrary bytes from memory into a picture of exactly 64000 pixels (a full-size
+// buffer differs only in its slack) and a small one. A refusal is one of the reader's codes and
+// leaves palette and picture as they were; a load fits its buffer; a direct read of the classic
+// form (8 bits, uncompressed) holds exactly the file's own bytes where the file has them and the
+// buffer's old ones elsewhere; a second load into the same buffers changes nothing; SaveBmp and
+// LoadBmp give the picture back while its padded rows still take the direct read; and the small
+// buffer takes the same picture as the large one, changing nothing past it.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "files/byte_source.h"
 #include "files/picture.h"
@@ -30,9 +32,10 @@ uint32_t U32(std::span<const uint8_t> in, std::size_t at) {
 }
 
 // The classic reader's rules, written out again from the format: where each stored row starts
-// and where the colour table is. Checks a direct read of an 8-bit uncompressed bitmap.
+// and where the colour table is. Checks a direct read of an 8-bit uncompressed bitmap: the picture
+// and palette the file describes are built from the buffer's old bytes and compared whole.
 void CheckClassicDirectRead(std::span<const uint8_t> in, const px::Palette& palette,
-                            const px::Picture& picture) {
+                            const px::Picture& picture, std::vector<uint8_t>& expected) {
   if (in.size() < 54 || U32(in, 14) == 12 || (in[28] | in[29] << 8) != 8 || U32(in, 30) != 0) {
     return;
   }
@@ -55,31 +58,115 @@ void CheckClassicDirectRead(std::span<const uint8_t> in, const px::Palette& pale
   if (image_size > 64000) return;  // scaled
   Check(picture.width == width && picture.height == rows, "a direct read keeps the size");
   const auto size = static_cast<int64_t>(in.size());
-  const std::span<const uint8_t> pixels(picture.pixels);
-  for (int64_t s = 0; s < rows; ++s) {
+  // Each row's bytes in the file as far as it holds them, the buffer's old bytes after them and
+  // in the rows the file does not reach (the stored rows start further on one after another).
+  std::fill(expected.begin(), expected.end(), kOldPixel);
+  for (int64_t s = 0; s < rows && offset + s * row_length < size; ++s) {
     const int64_t row = height < 0 ? s : rows - 1 - s;
-    // The row's bytes in the file as far as it holds them, the buffer's old bytes after.
     const int64_t start = offset + s * row_length;
-    const int64_t present = std::clamp<int64_t>(size - start, 0, width);
-    Check(px::fuzz::FrontThenAll(pixels.subspan(static_cast<std::size_t>(row * width),
-                                                static_cast<std::size_t>(width)),
-                                 in.subspan(static_cast<std::size_t>(std::min(start, size)),
-                                            static_cast<std::size_t>(present)),
-                                 kOldPixel),
-          "a direct read holds the file's bytes");
+    const int64_t present = std::min(size - start, width);
+    std::copy_n(in.begin() + start, present, expected.begin() + row * width);
   }
-  Check(px::fuzz::AllBytesAre(pixels.subspan(static_cast<std::size_t>(width * rows)), kOldPixel),
-        "a direct read changes nothing past the picture");
+  Check(picture.pixels == expected,
+        "a direct read holds the file's bytes and changes nothing past the picture");
   const uint32_t info = U32(in, 14);
   const std::size_t table =
       (info == 40 || info == 52 || info == 56 || info == 108 || info == 124) ? 14 + info : 54;
+  // Red, green, blue from blue, green, red; a value whose byte the file lacks keeps the old one.
+  px::Palette expected_palette;
+  expected_palette.fill(kOldPalette);
   for (std::size_t i = 0; i < 256; ++i) {
-    for (std::size_t c = 0; c < 3; ++c) {
-      const std::size_t at = table + 4 * i + 2 - c;  // red, green, blue from blue, green, red
-      const uint8_t expected = at < in.size() ? in[at] >> 2 : kOldPalette;
-      Check(palette[3 * i + c] == expected, "the palette is the colour table shifted to 6 bits");
+    const std::size_t at = table + 4 * i;
+    if (at + 2 < in.size()) {
+      expected_palette[3 * i] = in[at + 2] >> 2;
+      expected_palette[3 * i + 1] = in[at + 1] >> 2;
+      expected_palette[3 * i + 2] = in[at] >> 2;
+      continue;
     }
+    if (at + 1 < in.size()) expected_palette[3 * i + 1] = in[at + 1] >> 2;
+    if (at < in.size()) expected_palette[3 * i + 2] = in[at] >> 2;
+    break;
   }
+  Check(palette == expected_palette, "the palette is the colour table shifted to 6 bits");
+}
+
+// One start state's buffers, kept for the whole run (see Restore).
+struct Buffers {
+  explicit Buffers(const px::test::LoadState& start)
+      : start(start),
+        picture(px::fuzz::PictureOf(start)),
+        expected(start.pixels.size()),
+        picture_again(px::MakePicture(start.pixels.size() + 4)) {}
+  const px::test::LoadState& start;
+  px::Palette palette{};
+  px::Picture picture;
+  std::vector<uint8_t> expected;
+  px::test::LoadState first;
+  px::Palette palette_again{};
+  px::Picture picture_again;
+};
+
+// Loads the input into the buffers' start state: a refusal is one of the reader's codes and
+// changes nothing; a load fits the buffer and, in the classic direct form, holds the file's
+// bytes. True when the picture loaded.
+bool LoadAndCheck(px::PictureFiles& files, std::span<const uint8_t> input, Buffers& b) {
+  const px::test::LoadState& before = b.start;
+  px::fuzz::Restore(before, b.palette, b.picture);
+  px::MemorySource source(input);
+  files.LoadBmp(source, b.palette, b.picture);
+  const PictureFileCode code = files.TakePictureFileError();
+  Check(b.picture.pixels.size() == before.pixels.size(), "the buffer keeps its capacity");
+  if (code != PictureFileCode::kOk) {
+    // A short header, a form the reader does not take, or a damaged or unsafe bitmap: each is
+    // refused before anything is changed.
+    Check(code == PictureFileCode::kReadFault || code == PictureFileCode::kNeedBmp8Bits ||
+              code == PictureFileCode::kNeedBmpUncompressed ||
+              code == PictureFileCode::kUnreadablePicture,
+          "a refusal is one of the reader's codes");
+    CheckUnchanged(px::test::ChangesSince(before, b.palette, b.picture),
+                   "a refused load changes nothing");
+    return false;
+  }
+  const std::size_t count = std::size_t{b.picture.width} * b.picture.height;
+  Check(count <= b.picture.pixels.size() && count <= px::kMaxPicturePixels,
+        "a picture fits its buffer");
+  CheckClassicDirectRead(input, b.palette, b.picture, b.expected);
+  return true;
+}
+
+// As a pattern run does, the same file again into the buffers it filled; then SaveBmp and
+// LoadBmp give the picture back while its padded rows still take the direct read.
+void CheckReloadAndSave(px::PictureFiles& files, std::span<const uint8_t> input, Buffers& b) {
+  px::Palette& palette = b.palette;
+  px::Picture& picture = b.picture;
+  px::fuzz::Capture(palette, picture, b.first);
+  px::MemorySource again(input);
+  files.LoadBmp(again, palette, picture);
+  Check(files.TakePictureFileError() == PictureFileCode::kOk, "a reload loads");
+  CheckUnchanged(px::test::ChangesSince(b.first, palette, picture),
+                 "a reload gives the same picture");
+
+  const auto bytes = px::BmpFileBytes(palette, picture);
+  Check(bytes.has_value(), "a loaded picture can be saved");
+  const std::size_t stored_bytes = (picture.width + 3u) / 4 * 4 * std::size_t{picture.height};
+  if (stored_bytes > px::kMaxPicturePixels) return;
+  // Only the first `count` pixels are compared; they start as a new buffer's zeros.
+  const std::size_t count = std::size_t{picture.width} * picture.height;
+  px::Palette& palette_again = b.palette_again;
+  px::Picture& again_picture = b.picture_again;
+  palette_again.fill(0);
+  again_picture.width = 0;
+  again_picture.height = 0;
+  std::fill_n(again_picture.pixels.begin(), count, uint8_t{0});
+  px::MemorySource saved(*bytes);
+  files.LoadBmp(saved, palette_again, again_picture);
+  Check(files.TakePictureFileError() == PictureFileCode::kOk &&
+            again_picture.width == picture.width && again_picture.height == picture.height &&
+            palette_again == palette &&
+            std::equal(picture.pixels.begin(),
+                       picture.pixels.begin() + static_cast<std::ptrdiff_t>(count),
+                       again_picture.pixels.begin()),
+        "SaveBmp and LoadBmp give the picture back");
 }
 
 }  // namespace
@@ -88,58 +175,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::span<const uint8_t> input(data, size);
   // Exactly a screen, so that a byte moved past it is seen (a full-size buffer differs only in its
   // slack), and a small buffer.
-  static const px::test::LoadState kStarts[] = {
-      px::fuzz::StartState(4 + 64000, kOldPalette, kOldPixel),
-      px::fuzz::StartState(4 + 1000, kOldPalette, kOldPixel),
-  };
+  static const px::test::LoadState kScreen =
+      px::fuzz::StartState(4 + 64000, kOldPalette, kOldPixel);
+  static const px::test::LoadState kSmall = px::fuzz::StartState(4 + 1000, kOldPalette, kOldPixel);
+  static Buffers screen(kScreen);
+  static Buffers small(kSmall);
   px::PictureFiles files;
-  for (const px::test::LoadState& before : kStarts) {
-    const std::size_t record_bytes = before.pixels.size() + 4;
-    px::Palette palette = before.palette;
-    px::Picture picture = px::fuzz::PictureOf(before);
-    px::MemorySource source(input);
-    files.LoadBmp(source, palette, picture);
-    const PictureFileCode code = files.TakePictureFileError();
-    Check(picture.pixels.size() == record_bytes - 4, "the buffer keeps its capacity");
-    if (code != PictureFileCode::kOk) {
-      // A short header, a form the reader does not take, or a damaged or unsafe bitmap: each is
-      // refused before anything is changed.
-      Check(code == PictureFileCode::kReadFault || code == PictureFileCode::kNeedBmp8Bits ||
-                code == PictureFileCode::kNeedBmpUncompressed ||
-                code == PictureFileCode::kUnreadablePicture,
-            "a refusal is one of the reader's codes");
-      CheckUnchanged(px::test::ChangesSince(before, palette, picture),
-                     "a refused load changes nothing");
-      continue;
-    }
-    const std::size_t count = std::size_t{picture.width} * picture.height;
-    Check(count <= picture.pixels.size() && count <= px::kMaxPicturePixels,
-          "a picture fits its buffer");
-    CheckClassicDirectRead(input, palette, picture);
 
-    // As a pattern run does: the same file into the buffers it filled.
-    const px::test::LoadState first = px::test::StateOf(palette, picture);
-    px::MemorySource again(input);
-    files.LoadBmp(again, palette, picture);
-    Check(files.TakePictureFileError() == PictureFileCode::kOk, "a reload loads");
-    CheckUnchanged(px::test::ChangesSince(first, palette, picture),
-                   "a reload gives the same picture");
+  const bool loaded = LoadAndCheck(files, input, screen);
+  if (loaded) CheckReloadAndSave(files, input, screen);
 
-    const auto bytes = px::BmpFileBytes(palette, picture);
-    Check(bytes.has_value(), "a loaded picture can be saved");
-    const std::size_t stored_bytes = (picture.width + 3u) / 4 * 4 * std::size_t{picture.height};
-    if (stored_bytes > px::kMaxPicturePixels) continue;
-    px::Palette palette_again{};
-    px::Picture again_picture = px::MakePicture(record_bytes);
-    px::MemorySource saved(*bytes);
-    files.LoadBmp(saved, palette_again, again_picture);
-    Check(files.TakePictureFileError() == PictureFileCode::kOk &&
-              again_picture.width == picture.width && again_picture.height == picture.height &&
-              palette_again == palette &&
-              std::equal(picture.pixels.begin(),
-                         picture.pixels.begin() + static_cast<std::ptrdiff_t>(count),
-                         again_picture.pixels.begin()),
-          "SaveBmp and LoadBmp give the picture back");
-  }
+  // The small buffer: the reader's only use of a buffer's size is to refuse a picture that does
+  // not fit, so a picture it takes is the screen buffer's picture, and its reload and save would
+  // repeat the screen buffer's. A cheap comparison checks that it is.
+  if (!LoadAndCheck(files, input, small)) return 0;
+  Check(loaded, "a picture a small buffer takes, a screen buffer takes too");
+  const std::size_t count = std::size_t{small.picture.width} * small.picture.height;
+  Check(small.palette == screen.palette && small.picture.width == screen.picture.width &&
+            small.picture.height == screen.picture.height &&
+            std::equal(small.picture.pixels.begin(),
+                       small.picture.pixels.begin() + static_cast<std::ptrdiff_t>(count),
+                       screen.picture.pixels.begin()),
+        "a small buffer takes the picture a screen buffer takes");
+  Check(px::fuzz::AllBytesAre(std::span(small.picture.pixels).subspan(count), kOldPixel),
+        "a load changes nothing past the picture");
   return 0;
 }

@@ -61,4 +61,24 @@ inline px::Picture PictureOf(const px::test::LoadState& state) {
   return {state.width, state.height, state.pixels};
 }
 
+// The targets keep their palettes and pictures for the whole run and bring them back to a start
+// state before each load: under the address sanitizer a new 64000-byte block costs more than the
+// load it holds (each comes from far back in the quarantine, cold in the cache). Assigning into a
+// buffer of the same size keeps its storage.
+inline void Restore(const px::test::LoadState& start, px::Palette& palette, px::Picture& picture) {
+  palette = start.palette;
+  picture.width = start.width;
+  picture.height = start.height;
+  picture.pixels.assign(start.pixels.begin(), start.pixels.end());
+}
+
+// StateOf into a state kept from one input to the next.
+inline void Capture(const px::Palette& palette, const px::Picture& picture,
+                    px::test::LoadState& state) {
+  state.palette = palette;
+  state.width = picture.width;
+  state.height = picture.height;
+  state.pixels.assign(picture.pixels.begin(), picture.pixels.end());
+}
+
 }  // namespace px::fuzz

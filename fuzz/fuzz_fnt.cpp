@@ -25,10 +25,11 @@ using px::fuzz::CheckUnchanged;
 
 namespace {
 
-// Loads the input into `buffer` and checks slot and buffer against the file.
+// Loads the input into `buffer` and checks slot and buffer against the file. `old` is storage
+// for the buffer's bytes before the load, kept from one call to the next (see fuzz::Restore).
 void LoadAndCheck(px::Fonts& fonts, std::span<const uint8_t> input, std::vector<uint8_t>& buffer,
-                  uint8_t expected_font) {
-  const std::vector<uint8_t> old = buffer;
+                  uint8_t expected_font, std::vector<uint8_t>& old) {
+  old.assign(buffer.begin(), buffer.end());
   const uint8_t old_width = fonts.FontWidth(expected_font);
   const uint8_t old_height = fonts.FontHeight(expected_font);
   const uint8_t count = fonts.FontCount();
@@ -58,32 +59,43 @@ void LoadAndCheck(px::Fonts& fonts, std::span<const uint8_t> input, std::vector<
         "the buffer keeps its old bytes past what was read");
 }
 
+// What the target keeps for the whole run: the buffers (brought back to their start bytes for
+// each input) and the screen, which nothing reads.
+struct Buffers {
+  std::vector<uint8_t> ui = std::vector<uint8_t>(2049);
+  std::vector<uint8_t> text = std::vector<uint8_t>(8195);
+  std::vector<std::vector<uint8_t>> others =
+      std::vector<std::vector<uint8_t>>(8, std::vector<uint8_t>(16));
+  std::vector<uint8_t> old;
+  px::Vga vga;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::span<const uint8_t> input(data, size);
+  static Buffers b;
+  std::fill(b.ui.begin(), b.ui.end(), uint8_t{0xA5});
+  std::fill(b.text.begin(), b.text.end(), uint8_t{0x5A});
+  for (std::vector<uint8_t>& other : b.others) std::fill(other.begin(), other.end(), uint8_t{0x33});
   px::Fonts fonts;
-  std::vector<uint8_t> ui_buffer(2049, 0xA5);
-  std::vector<uint8_t> text_buffer(8195, 0x5A);
-  LoadAndCheck(fonts, input, ui_buffer, 1);
-  LoadAndCheck(fonts, input, text_buffer, 2);
+  LoadAndCheck(fonts, input, b.ui, 1, b.old);
+  LoadAndCheck(fonts, input, b.text, 2, b.old);
   // As the Text editor does: another load into a buffer that holds a font.
-  LoadAndCheck(fonts, input, ui_buffer, 1);
+  LoadAndCheck(fonts, input, b.ui, 1, b.old);
 
   // The first and the last glyphs and a few the file names, every row on the screen, the first
   // columns off it.
   std::string codes = {'\x00', '\x01', '\x80', '\xFE', '\xFF'};
   for (std::size_t i = 2; i < size && i < 8; ++i) codes.push_back(static_cast<char>(data[i]));
-  px::Vga vga;
-  px::DrawText(vga, fonts, 1, -7, 0, 15, codes);
-  px::DrawText(vga, fonts, 2, -7, 100, 15, codes);
+  px::DrawText(b.vga, fonts, 1, -7, 0, 15, codes);
+  px::DrawText(b.vga, fonts, 2, -7, 100, 15, codes);
 
   // Eight more buffers fill the table; then every load fails with 50 and changes nothing.
-  std::vector<std::vector<uint8_t>> others(8, std::vector<uint8_t>(16, 0x33));
-  for (std::size_t i = 0; i < others.size(); ++i) {
-    LoadAndCheck(fonts, input, others[i], static_cast<uint8_t>(3 + i));
+  for (std::size_t i = 0; i < b.others.size(); ++i) {
+    LoadAndCheck(fonts, input, b.others[i], static_cast<uint8_t>(3 + i), b.old);
   }
-  for (std::vector<uint8_t>* buffer : {&ui_buffer, &text_buffer}) {
+  for (std::vector<uint8_t>* buffer : {&b.ui, &b.text}) {
     const px::test::FontTableState before = px::test::StateOf(fonts, *buffer);
     px::MemorySource source(input);
     Check(fonts.LoadFont(source, *buffer) == 0 && fonts.FontError() == FontCode::kFontTableFull,

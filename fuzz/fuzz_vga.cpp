@@ -28,11 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // Exactly a screen, so that a byte moved past it is seen; a full-size buffer differs only in
   // its slack.
   static const px::test::LoadState kStart = px::fuzz::StartState(4 + 64000, kOldPalette, kOldPixel);
+  static const px::test::LoadState kSmall = px::fuzz::StartState(4 + 63999, kOldPalette, kOldPixel);
+  // Kept for the whole run (see Restore).
+  static px::Palette palette;
+  static px::Picture picture = px::fuzz::PictureOf(kStart);
+  static px::test::LoadState first;
+  static px::Picture small = px::fuzz::PictureOf(kSmall);
   px::PictureFiles files;
   {
     const std::size_t record_bytes = kStart.pixels.size() + 4;
-    px::Palette palette = kStart.palette;
-    px::Picture picture = px::fuzz::PictureOf(kStart);
+    px::fuzz::Restore(kStart, palette, picture);
     px::MemorySource source(input);
     files.LoadVga(source, palette, picture);
     Check(files.TakePictureFileError() == px::PictureFileCode::kOk, "every VGA input loads");
@@ -48,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
           "the pixels follow the palette");
 
     // As a pattern run does: the same file into the buffers it filled.
-    const px::test::LoadState first = px::test::StateOf(palette, picture);
+    px::fuzz::Capture(palette, picture, first);
     px::MemorySource again(input);
     files.LoadVga(again, palette, picture);
     Check(files.TakePictureFileError() == px::PictureFileCode::kOk, "a reload loads");
@@ -63,10 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
           "SaveVga writes palette and pixels");
   }
 
-  static const px::test::LoadState kSmall = px::fuzz::StartState(4 + 63999, kOldPalette, kOldPixel);
-  px::Palette palette = kSmall.palette;
-  px::Picture small = px::fuzz::PictureOf(kSmall);
   const px::test::LoadState& before = kSmall;
+  px::fuzz::Restore(before, palette, small);
   px::MemorySource source(input);
   files.LoadVga(source, palette, small);
   Check(files.TakePictureFileError() == px::PictureFileCode::kUnreadablePicture,

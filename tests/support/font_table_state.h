@@ -2,6 +2,7 @@
 // The font table's counterpart of the refused-load check: a refused LoadFont leaves every slot
 // and the caller's buffer exactly as they were. Shared by the tests and the fuzz target.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -37,19 +38,24 @@ inline FontTableState StateOf(const Fonts& fonts, std::span<const uint8_t> buffe
   return state;
 }
 
-// Empty when table and buffer are as `before`; else what changed.
+// Empty when table and buffer are as `before`; else what changed. Compares in place, without a
+// copy of the buffer (the fuzz target checks every input this way).
 inline std::string ChangesSince(const FontTableState& before, const Fonts& fonts,
                                 std::span<const uint8_t> buffer) {
-  const FontTableState now = StateOf(fonts, buffer);
   std::string changes;
-  if (now.count != before.count) {
-    changes +=
-        "count " + std::to_string(before.count) + " became " + std::to_string(now.count) + "; ";
+  if (fonts.FontCount() != before.count) {
+    changes += "count " + std::to_string(before.count) + " became " +
+               std::to_string(fonts.FontCount()) + "; ";
   }
-  for (std::size_t i = 0; i < kFontSlots; ++i) {
-    if (!(now.slots[i] == before.slots[i])) changes += "slot " + std::to_string(i + 1) + "; ";
+  for (uint8_t font = 1; font <= kFontSlots; ++font) {
+    const std::span<const uint8_t> data = fonts.FontData(font);
+    const FontTableState::Slot now{fonts.FontWidth(font), fonts.FontHeight(font), data.data(),
+                                   data.size()};
+    if (!(now == before.slots[font - 1])) changes += "slot " + std::to_string(font) + "; ";
   }
-  if (now.buffer != before.buffer) changes += "buffer; ";
+  if (!std::equal(buffer.begin(), buffer.end(), before.buffer.begin(), before.buffer.end())) {
+    changes += "buffer; ";
+  }
   return changes;
 }
 
