@@ -15,19 +15,9 @@ out=${2:-$(mktemp -d)}
 pixtor=$(cd "$build/apps/pixtor" && pwd)/pixtor
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
-display=:$((170 + RANDOM % 100))
 scale=2
-
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-pixtor_pid=
-cleanup() {
-  [ -n "$pixtor_pid" ] && kill "$pixtor_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-sleep 1
+source "$here/../xvfb_drive_common.sh"
+xvfb_start "$out/xvfb.log"
 
 convert -seed 7 -size 320x200 plasma:fractal -colors 240 -type Palette -compress none \
   BMP3:"$out/original.bmp"
@@ -60,17 +50,8 @@ start_session() {
   : >"$ops"
   mkdir -p "$out/$session"
   cp "$out/original.bmp" "$out/$session/work.bmp"
-  (cd "$out/$session" && PIXTOR_SCALE=$scale exec "$pixtor" work.bmp >"$out/$session.out" 2>&1) &
-  pixtor_pid=$!
-  window=
-  for _ in $(seq 50); do
-    window=$(xdotool search --name "Pixtor" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "the Pixtor window did not appear"; exit 1; }
-  sleep 0.7
-  eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+  app_start "$out/$session" "$out/$session.out" "$pixtor" work.bmp
+  sleep 0.2  # 0.7 s in all: the picture is on the screen before the first click
 }
 
 end_session() {
@@ -78,8 +59,8 @@ end_session() {
   tap 113 99     # Save
   xdotool key Escape; sleep 0.3
   xdotool key alt+x
-  wait "$pixtor_pid" || true
-  pixtor_pid=
+  wait "$app_pid" || true
+  app_pid=
   echo "$session: $(python3 "$here/replay_blocks.py" "$out/original.bmp" "$out/$session/work.bmp" "$ops")"
 }
 

@@ -17,27 +17,12 @@ set -euo pipefail
 build=${1:?"usage: $0 BUILD_DIR [OUT_DIR]"}
 out=${2:-$(mktemp -d)}
 report_dir=$(cd "$build/tools/click_drive" && pwd)
-probe=$(cd "$build/tools/input_probe" && pwd)/input_probe
+probe_dir=$(cd "$build/tools/input_probe" && pwd)
 mkdir -p "$out"
 scale=2
 
-# A display of our own: one nobody uses, and our Xvfb must be the one that answers there.
-number=$((170 + RANDOM % 100))
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-  number=$((number + 1))
-done
-display=:$number
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-sleep 1
-kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start on $display"; exit 1; }
+source "$(dirname "$0")/../xvfb_drive_common.sh"
+xvfb_start "$out/xvfb.log"
 
 failures=0
 check() {  # check NAME EXPECTED ACTUAL [DETAIL]
@@ -49,24 +34,8 @@ check() {  # check NAME EXPECTED ACTUAL [DETAIL]
   fi
 }
 
-# Starts a program from its folder with its output in $out/$2.out and finds its window.
-start() {  # start PROGRAM LOG TITLE
-  (cd "$(dirname "$1")" && PIXTOR_SCALE=$scale exec "./$(basename "$1")" >"$out/$2.out" 2>&1) &
-  app_pid=$!
-  window=
-  for _ in $(seq 50); do
-    window=$(xdotool search --name "$3" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "the $3 window did not appear"; exit 1; }
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-}
-
 # Screen pixel (x, y) of the 320 x 200 picture -> the middle of its square on the display.
 at() { xdotool mousemove $((X + scale * $1 + 1)) $((Y + scale * $2 + 1)); sleep 0.1; }
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 # The gallery's last report: "presses N colour C window X,Y".
 state() { grep '^presses' "$out/gallery.out" | tail -1; }
 presses() { state | awk '{print $2}'; }
@@ -77,7 +46,7 @@ settle() { at 316 196; sleep 0.4; }  # off the window: a spinner's loop then end
 
 # --- The gallery (at (10, 8); "Press me" at (40, 30), the spinner's arrows at (97, 74) and
 # (107, 74), its title bar at y 12). ---
-start "$report_dir/gallery_report" gallery "Toolkit gallery"
+app_start "$report_dir" "$out/gallery.out" ./gallery_report
 settle
 check "gallery starts" "presses 0 colour 4 window 10,8 notes 1" "$(state)"
 
@@ -150,7 +119,7 @@ for _ in $(seq 10); do
   at 200 100
   xdotool click 3
   sleep 0.4
-  ended && break
+  app_ended && break
   closed=$((closed + 1))
 done
 check "right clicks that closed the help, the gallery still open" 10 "$closed"
@@ -192,12 +161,12 @@ check "increase arrow held 0.2 s repeats about once a tick" yes "$in_range" "$he
 # A right click on the gallery itself closes it.
 at 200 100
 xdotool click 3
-for _ in $(seq 30); do ended && break; sleep 0.1; done
+app_wait_end 30 || true
 check "a right click on the gallery closes it" ended "$(tail -1 "$out/gallery.out")"
 app_pid=
 
 # --- The input probe: every event GetEvent gives, one line each. ---
-start "$probe" probe "Pixtor input probe"
+app_start "$probe_dir" "$out/probe.out" ./input_probe
 at 160 100
 xdotool click --repeat 20 --delay 30 1
 sleep 0.5
@@ -227,7 +196,7 @@ last_x=$(grep '^269 ' "$out/probe.out" | tail -1 | sed 's/.* x=\([0-9]*\).*/\1/'
 echo "info input probe: a held drag of 0.6 s gave $held Enter events, the last at x=$last_x"
 check "input probe: the drag's last Enter is where the button came up" 180 "$last_x"
 xdotool keydown alt; xdotool key x; xdotool keyup alt
-for _ in $(seq 30); do ended && break; sleep 0.1; done
+app_wait_end 30 || true
 app_pid=
 
 echo "$failures failed; output in $out"

@@ -21,38 +21,10 @@ mkdir -p "$out"
 work=$(mktemp -d)
 scale=3
 
-# A display of our own: a number another server holds makes Xvfb stop at once, so try the next.
-xvfb_pid=
-for _ in $(seq 20); do
-  display=:$((170 + RANDOM % 100))
-  [ -e "/tmp/.X${display#:}-lock" ] && continue
-  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  sleep 1
-  kill -0 "$xvfb_pid" 2>/dev/null && break
-  xvfb_pid=
-done
-[ -n "$xvfb_pid" ] || { echo "no Xvfb display could be started"; exit 1; }
-pixtor_pid=
-cleanup() {
-  [ -n "$pixtor_pid" ] && kill "$pixtor_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export DISPLAY=$display
-
-(cd "$work" && PIXTOR_SCALE=$scale exec "$pixtor" >"$out/pixtor.out" 2>&1) &
-pixtor_pid=$!
-window=
-for _ in $(seq 50); do
-  window=$(xdotool search --pid "$pixtor_pid" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the Pixtor window did not appear"; exit 1; }
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+source "$(dirname "$0")/../xvfb_drive_common.sh"
+remove_on_exit "$work"
+xvfb_start "$out/xvfb.log"
+app_start "$work" "$out/pixtor.out" "$pixtor"
 
 # Screen pixel (x, y) of the 320 x 200 picture -> the middle of its square on the display.
 at() { xdotool mousemove $((X + scale * $1 + 1)) $((Y + scale * $2 + 1)); sleep 0.05; }
@@ -69,9 +41,9 @@ shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/
 ticks_per_second=$(getconf CLK_TCK)
 cpu_during() {  # label seconds: CPU of Pixtor over the next `seconds`
   local before after
-  before=$(awk '{print $14 + $15}' "/proc/$pixtor_pid/stat")
+  before=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
   sleep "$2"
-  after=$(awk '{print $14 + $15}' "/proc/$pixtor_pid/stat")
+  after=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
   echo "$1: $(awk -v a="$before" -v b="$after" -v t="$ticks_per_second" -v s="$2" \
     'BEGIN { printf "%.2f", (b - a) / t / s * 100 }') % of one core over $2 s"
 }
@@ -168,9 +140,8 @@ tap 15 18                  # "File"
 tap 113 99                 # "Save": newpage.blk in Pixtor's directory
 key Escape
 xdotool keydown alt; xdotool key x; xdotool keyup alt
-for _ in $(seq 30); do kill -0 "$pixtor_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pixtor_pid" 2>/dev/null; then echo "Alt-X did not end Pixtor"; exit 1; fi
-pixtor_pid=
+app_wait_end 30 || { echo "Alt-X did not end Pixtor"; exit 1; }
+app_pid=
 cp "$work/newpage.blk" "$out/newpage.blk"
 
 python3 - "$out/newpage.blk" <<'PY'

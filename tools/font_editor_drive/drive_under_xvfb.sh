@@ -14,20 +14,10 @@ build=$(cd "${1:?"usage: $0 BUILD_DIR [OUT_DIR]"}" && pwd)
 out=${2:-$(mktemp -d)}
 mkdir -p "$out"
 work=$(mktemp -d)
-display=:$((170 + RANDOM % 80))
 scale=2
-
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-pixtor_pid=
-cleanup() {
-  [ -n "$pixtor_pid" ] && kill "$pixtor_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export DISPLAY=$display
-sleep 1
+source "$(dirname "$0")/../xvfb_drive_common.sh"
+remove_on_exit "$work"
+xvfb_start "$out/xvfb.log"
 
 # The fonts to edit: copies of the shipped ones, and a large font from a text-art source.
 cp "$build/apps/pixtor/latrus3.fnt" "$work/latrus3.fnt"
@@ -46,17 +36,7 @@ PY
 "$build/tools/fontgen/fontgen" "$work/big.fnt" "$work/big.txt"
 for f in latrus3.fnt px_copy.fnt big.fnt; do cp "$work/$f" "$work/$f.orig"; done
 
-(cd "$work" && PIXTOR_SCALE=$scale exec "$build/apps/pixtor/pixtor" >"$out/pixtor.out" 2>&1) &
-pixtor_pid=$!
-window=
-for _ in $(seq 50); do
-  window=$(xdotool search --name "Pixtor" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the Pixtor window did not appear"; exit 1; }
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+app_start "$work" "$out/pixtor.out" "$build/apps/pixtor/pixtor"
 
 # Screen pixel (x, y) of the 320 x 200 picture -> the middle of its square on the display.
 at() { xdotool mousemove $((X + scale * $1 + 1)) $((Y + scale * $2 + 1)); sleep 0.15; }
@@ -141,8 +121,8 @@ key alt+x
 sleep 0.5
 shot 04_information
 tap 204 100                      # "No": the work is not saved
-for _ in $(seq 50); do kill -0 "$pixtor_pid" 2>/dev/null || break; sleep 0.1; done
-pixtor_pid=
+app_wait_end 50 || true
+app_pid=
 
 python3 - "$work" <<'PY'
 import sys, os

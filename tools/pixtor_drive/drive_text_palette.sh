@@ -25,35 +25,10 @@ cp "$work/fonts/"*.fnt "$out/"
 printf '[Options]\r\nBLKPath=%s/\r\nFNTPath=%s/fonts/\r\n' "$work" "$work" >"$work/kelvo.ini"
 
 scale=2
-# Xvfb picks a display nobody uses and says which: a display taken by someone else would let
-# xdotool find and drive their Pixtor window instead of ours.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-pixtor_pid=
-cleanup() {
-  [ -n "$pixtor_pid" ] && kill "$pixtor_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start (see $out/xvfb.log)"; exit 1; }
-export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
-
-(cd "$work" && PIXTOR_SCALE=$scale exec "$pixtor_dir/pixtor" >"$out/pixtor.out" 2>&1) &
-pixtor_pid=$!
-window=
-for _ in $(seq 50); do
-  window=$(xdotool search --name "Pixtor" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the Pixtor window did not appear"; exit 1; }
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+source "$here/../xvfb_drive_common.sh"
+remove_on_exit "$work"
+xvfb_start "$out/xvfb.log"
+app_start "$work" "$out/pixtor.out" "$pixtor_dir/pixtor"
 
 # Screen pixel (x, y) of the 320 x 200 picture -> the middle of its square on the display.
 at() { xdotool mousemove $((X + scale * $1 + 1)) $((Y + scale * $2 + 1)); sleep 0.15; }
@@ -148,10 +123,9 @@ cp "$work"/*.pal "$out/"
 at 150 100
 xdotool keydown alt; xdotool key x; xdotool keyup alt; sleep 0.5
 tap 204 100
-for _ in $(seq 30); do kill -0 "$pixtor_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pixtor_pid" 2>/dev/null; then echo "Pixtor did not end"; exit 1; fi
-wait "$pixtor_pid" && status=0 || status=$?
-pixtor_pid=
+app_wait_end 30 || { echo "Pixtor did not end"; exit 1; }
+wait "$app_pid" && status=0 || status=$?
+app_pid=
 
 failed=0
 echo "text colour on the display: $before_colour before the edit, $edited_colour after it"
@@ -164,5 +138,4 @@ cmp "$out/edited.pal" "$out/after.pal" && echo "after.pal: the uncommitted chang
 cmp "$work/fonts/latrus3.fnt" "$pixtor_dir/latrus3.fnt" && cmp "$work/fonts/dejavu.fnt" \
   "$out/dejavu.fnt" && echo "the font files are untouched" || failed=1
 echo "Pixtor ended with status $status; screenshots and files in $out"
-rm -rf "$work"
 exit $failed

@@ -16,31 +16,10 @@ out=${2:-$(mktemp -d)}
 idle_seconds=${3:-20}
 gallery_dir=$(cd "$build/tools/toolkit_gallery" && pwd)
 mkdir -p "$out"
-display=:$((70 + RANDOM % 100))
 scale=2
-
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-gallery_pid=
-cleanup() {
-  [ -n "$gallery_pid" ] && kill "$gallery_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-sleep 1
-
-(cd "$gallery_dir" && PIXTOR_SCALE=$scale exec ./toolkit_gallery >"$out/gallery.out" 2>&1) &
-gallery_pid=$!
-window=
-for _ in $(seq 50); do
-  window=$(xdotool search --name "Toolkit gallery" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the gallery window did not appear"; exit 1; }
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+source "$(dirname "$0")/../xvfb_drive_common.sh"
+xvfb_start "$out/xvfb.log"
+app_start "$gallery_dir" "$out/gallery.out" ./toolkit_gallery
 
 # Screen pixel (x, y) of the 320 x 200 picture -> the middle of its square on the display.
 at() { xdotool mousemove $((X + scale * $1 + 1)) $((Y + scale * $2 + 1)); sleep 0.1; }
@@ -62,7 +41,7 @@ echo "window against the headless snapshot: $differing differing pixels (clock l
 
 # 2. Idle CPU of the open window.
 ticks_per_second=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' "/proc/$gallery_pid/stat"; }
+cpu() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
 before=$(cpu)
 sleep "$idle_seconds"
 after=$(cpu)
@@ -106,8 +85,7 @@ shot 06_left_edge
 # 5. Alt-X ends it.
 at 150 100
 xdotool keydown alt; xdotool key x; xdotool keyup alt
-for _ in $(seq 30); do kill -0 "$gallery_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$gallery_pid" 2>/dev/null; then echo "Alt-X did not end the gallery"; exit 1; fi
-wait "$gallery_pid" && status=0 || status=$?
-gallery_pid=
+app_wait_end 30 || { echo "Alt-X did not end the gallery"; exit 1; }
+wait "$app_pid" && status=0 || status=$?
+app_pid=
 echo "Alt-X ended the gallery with status $status; screenshots in $out"
