@@ -6,7 +6,8 @@
 
 #include "editing/block_operations.h"
 #include "editing/colour_selector.h"
-#include "editing/frame_pacer.h"
+#include "editing/editing_window_steps.h"
+#include "editing/held_pointer.h"
 #include "screen/key_codes.h"
 #include "screen/primitives.h"
 #include "screen/stretch_put.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr uint32_t kStartWait = 5;
 
-int16_t Coord(int32_t value) {
-  return static_cast<int16_t>(value);
-}
-
 }  // namespace
 
 BlocksWindow::BlocksWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockSelection> selection)
@@ -30,12 +27,8 @@ BlocksWindow::BlocksWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockS
       m_window(window),
       m_dev(DevicesOf(shell.Tk())),
       m_selection(std::move(selection)) {
-  AddHotKey(
-      1, KeyF11, [&shell] { return shell.ShowInterfacePalette(); }, window);
-  AddHotKey(
-      2, KeyF12, [&shell] { return shell.ShowPicturePalette(); }, window);
-  AddHotKey(
-      3, KeyF2, [&shell] { return shell.F2Command(); }, window);
+  AddPaletteHotKeys(shell, 1, window);
+  AddSaveHotKey(shell, 3, window);
   AddHotKey(
       4, KeyF3, [&shell] { return shell.F3Command(); }, window);
   AddButton(
@@ -73,10 +66,7 @@ BlocksWindow::BlocksWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockS
 }
 
 uint16_t BlocksWindow::Run() {
-  m_dev.mouse.MouseHide();
-  Bar(m_dev.vga, 0, 0, kScreenWidth - 1, kScreenHeight - 1, m_tk.TextColour);
-  PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
-  m_dev.mouse.MouseShow();
+  ShowMainPictureOnClearScreen(m_shell);
   const uint16_t result = RunWindow(m_tk, m_window);
   StoreScreen();
   return result;
@@ -96,43 +86,24 @@ uint16_t BlocksWindow::EndTool() {
 }
 
 void BlocksWindow::StoreScreen() {
-  m_dev.mouse.MouseHide();
-  m_shell.StoreScreen();
-  m_dev.mouse.MouseShow();
+  StoreScreenWithoutPointer(m_shell);
 }
 
 uint16_t BlocksWindow::SelectBlock() {
   StartTool();
   // The corners of the last drag; none until the first press.
   std::optional<std::pair<PaintPoint, PaintPoint>> dragged;
-  KeyCode event = m_dev.events.GetEvent();
-  while (event != KeyEsc) {
-    if (event != KeyEnter) {
-      event = m_dev.events.GetEvent();
-      continue;
-    }
+  for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
+    if (event != KeyEnter) continue;
     // A frame left by an earlier drag goes.
     m_dev.mouse.MouseHide();
     PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
     m_dev.mouse.MouseShow();
     const PaintPoint first = PointerPosition(m_dev.mouse);
-    PaintPoint last = first;
-    std::optional<PaintPoint> drawn;
-    FramePacer pacer(m_dev.vga.GetHost());
-    bool held = false;
-    while ((event = m_dev.events.GetEvent()) == KeyEnter) {
-      held = true;
-      last = PointerPosition(m_dev.mouse);
-      if (drawn == last || !pacer.Due()) continue;
-      DrawSelectionFrame(first, last);
-      drawn = last;
-      pacer.Drawn();
-    }
-    // Released: the frame shows where the pointer was last seen.
-    if (held && drawn != last) DrawSelectionFrame(first, last);
-    dragged = {first, last};
     // The event that ended the drag is dropped.
-    event = m_dev.events.GetEvent();
+    const std::optional<PaintPoint> last = FollowHeldPointer(
+        m_dev, true, std::nullopt, [&](PaintPoint to) { DrawSelectionFrame(first, to); });
+    dragged = {first, last.value_or(first)};
   }
 
   m_dev.mouse.MouseHide();
@@ -169,20 +140,10 @@ uint16_t BlocksWindow::PasteBlock(Paste paste) {
     if (event != KeyEnter) continue;
     // The snapshot now holds every earlier paste.
     StoreScreen();
-    PaintPoint drawn = PointerPosition(m_dev.mouse);
-    DrawPasted(paste, drawn);
-    PaintPoint latest = drawn;
-    FramePacer pacer(m_dev.vga.GetHost());
-    pacer.Drawn();
+    const PaintPoint at = PointerPosition(m_dev.mouse);
+    DrawPasted(paste, at);
     // While the button is held the block's top-left corner follows the pointer.
-    while (m_dev.events.GetEvent() == KeyEnter) {
-      latest = PointerPosition(m_dev.mouse);
-      if (latest == drawn || !pacer.Due()) continue;
-      DrawPasted(paste, latest);
-      drawn = latest;
-      pacer.Drawn();
-    }
-    if (latest != drawn) DrawPasted(paste, latest);
+    FollowHeldPointer(m_dev, true, at, [&](PaintPoint to) { DrawPasted(paste, to); });
   }
   return EndTool();
 }
@@ -205,17 +166,7 @@ uint16_t BlocksWindow::ResizeBlock() {
     if (event != KeyEnter) continue;
     StoreScreen();
     const PaintPoint anchor = PointerPosition(m_dev.mouse);
-    std::optional<PaintPoint> drawn;
-    std::optional<PaintPoint> latest;
-    FramePacer pacer(m_dev.vga.GetHost());
-    while (m_dev.events.GetEvent() == KeyEnter) {
-      latest = PointerPosition(m_dev.mouse);
-      if (drawn == latest || !pacer.Due()) continue;
-      DrawStretched(anchor, *latest);
-      drawn = latest;
-      pacer.Drawn();
-    }
-    if (latest && drawn != latest) DrawStretched(anchor, *latest);
+    FollowHeldPointer(m_dev, true, std::nullopt, [&](PaintPoint to) { DrawStretched(anchor, to); });
   }
   return EndTool();
 }
@@ -232,12 +183,7 @@ void BlocksWindow::DrawStretched(PaintPoint anchor, PaintPoint to) {
 }
 
 uint16_t BlocksWindow::Undo() {
-  RestoreBackground(m_tk, m_window);
-  m_dev.mouse.MouseHide();
-  PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
-  m_dev.mouse.MouseShow();
-  OpenWindow(m_tk, m_window);
-  return kResultStay;
+  return UndoToMainPicture(m_shell, m_window);
 }
 
 }  // namespace px

@@ -13,10 +13,6 @@ constexpr int32_t kStripRows = 4;
 constexpr uint32_t kAfterPickWait = 4;
 constexpr uint32_t kBeforeClickWait = 5;
 
-int16_t Coord(int32_t value) {
-  return static_cast<int16_t>(value);
-}
-
 // BackColour := ForeColour; ForeColour := the pixel at `at`, read with the pointer hidden.
 void TakeColourAt(Toolkit& tk, DrawingColours colours, PaintPoint at) {
   tk.mouse.MouseHide();
@@ -25,8 +21,23 @@ void TakeColourAt(Toolkit& tk, DrawingColours colours, PaintPoint at) {
   tk.mouse.MouseShow();
 }
 
-// A sunken frame around the area (x, y, width, height) of the window at (wx, wy), filled with
-// `colour` one pixel inside.
+// A box filled with `shown` (read at every drawing) as an Area: a click runs `pick`.
+AreaCallback ColourBoxArea(Toolkit& tk, DrawingColours colours, uint16_t x, uint16_t y,
+                           uint16_t width, uint16_t height, const uint8_t& shown,
+                           void (*pick)(Toolkit&, DrawingColours)) {
+  return [&tk, colours, x, y, width, height, &shown, pick](uint16_t mode, uint16_t wx,
+                                                           uint16_t wy) -> uint16_t {
+    if (mode == kAreaDraw) {
+      DrawColourBox(tk, wx, wy, x, y, width, height, shown);
+    } else {
+      pick(tk, colours);
+    }
+    return kResultStay;
+  };
+}
+
+}  // namespace
+
 void DrawColourBox(Toolkit& tk, int32_t wx, int32_t wy, uint16_t x, uint16_t y, uint16_t width,
                    uint16_t height, uint8_t colour) {
   const int32_t left = wx + x;
@@ -35,8 +46,6 @@ void DrawColourBox(Toolkit& tk, int32_t wx, int32_t wy, uint16_t x, uint16_t y, 
   Bar(tk.vga, Coord(left + 1), Coord(top + 1), Coord(left + width - 1), Coord(top + height - 1),
       colour);
 }
-
-}  // namespace
 
 PaintDevices DevicesOf(Toolkit& tk) {
   return {tk.vga, tk.mouse, tk.timer, tk.events};
@@ -89,26 +98,12 @@ AreaCallback ColourStripArea(Toolkit& tk, DrawingColours colours, uint16_t x, ui
 
 AreaCallback ForeColourBoxArea(Toolkit& tk, DrawingColours colours, uint16_t x, uint16_t y,
                                uint16_t width, uint16_t height) {
-  return [&tk, colours, x, y, width, height](uint16_t mode, uint16_t wx, uint16_t wy) -> uint16_t {
-    if (mode == kAreaDraw) {
-      DrawColourBox(tk, wx, wy, x, y, width, height, colours.ForeColour);
-    } else {
-      PickColourOnClick(tk, colours);
-    }
-    return kResultStay;
-  };
+  return ColourBoxArea(tk, colours, x, y, width, height, colours.ForeColour, PickColourOnClick);
 }
 
 AreaCallback BackColourBoxArea(Toolkit& tk, DrawingColours colours, uint16_t x, uint16_t y,
                                uint16_t width, uint16_t height) {
-  return [&tk, colours, x, y, width, height](uint16_t mode, uint16_t wx, uint16_t wy) -> uint16_t {
-    if (mode == kAreaDraw) {
-      DrawColourBox(tk, wx, wy, x, y, width, height, colours.BackColour);
-    } else {
-      PickColour(tk, colours);
-    }
-    return kResultStay;
-  };
+  return ColourBoxArea(tk, colours, x, y, width, height, colours.BackColour, PickColour);
 }
 
 }  // namespace px

@@ -23,6 +23,10 @@ inline constexpr uint16_t kColourStripHeight = 18;  // the Area, with the sunken
 
 PaintDevices DevicesOf(Toolkit& tk);
 
+// A sunken frame around the area (x, y, width, height) of the window at (wx, wy), filled with
+// `colour` one pixel inside.
+void DrawColourBox(Toolkit& tk, int32_t wx, int32_t wy, uint16_t x, uint16_t y, uint16_t width,
+                   uint16_t height, uint8_t colour);
 // Draws the strip with its top-left corner at (x, y). Unless `mark_option` is 1 (the colour-mark
 // options use 0 for "shown"), the cell of ForeColour gets a one-pixel outline in LightColour.
 void ColourStrip(Toolkit& tk, int16_t x, int16_t y, uint8_t mark_option, uint8_t fore_colour);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editing/frame_pacer.h"
+#include "editing/held_pointer.h"
 #include "editing/polyline.h"
 #include "screen/cursor_shapes.h"
 #include "screen/key_codes.h"
@@ -70,23 +71,9 @@ void DrawingTools::RunRubberBand(Tool tool) {
     StoreScreen();
     const PaintPoint anchor = PointerPosition(m_dev.mouse);
     // The shape is a function of the pointer alone while the button is held, so a poll that
-    // finds the pointer where the shape was drawn has nothing new to show.
-    std::optional<PaintPoint> drawn;
-    std::optional<PaintPoint> latest;
-    FramePacer pacer(m_dev.vga.GetHost());
-    while (m_dev.events.GetEvent() == KeyEnter) {
-      // The pointer is read before the snapshot goes back on the screen: reading it may show a
-      // frame, which must never be the picture without the shape.
-      latest = PointerPosition(m_dev.mouse);
-      if (drawn == latest) continue;
-      // The fan keeps every sampled line, so only the erasing tools wait for the next frame.
-      if (erase && !pacer.Due()) continue;
-      redraw(anchor, *latest);
-      drawn = latest;
-      pacer.Drawn();
-    }
-    // Released: the shape stays where the pointer was last seen.
-    if (latest && drawn != latest) redraw(anchor, *latest);
+    // finds the pointer where the shape was drawn has nothing new to show. The fan keeps every
+    // sampled line, so only the erasing tools wait for the next frame.
+    FollowHeldPointer(m_dev, erase, std::nullopt, [&](PaintPoint to) { redraw(anchor, to); });
   }
 }
 

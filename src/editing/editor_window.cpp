@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "editing/colour_selector.h"
-#include "screen/key_codes.h"
-#include "screen/primitives.h"
+#include "editing/editing_window_steps.h"
 #include "shell/pixtor.h"
 #include "toolkit/window_loop.h"
 
@@ -50,12 +49,8 @@ EditorWindow::EditorWindow(Pixtor& shell, Window& window)
           ColourStripArea(m_tk, colours, 3, 38, shell.Settings().Esetbox), window);
   AddArea(2, 264, 38, 22, 18, ForeColourBoxArea(m_tk, colours, 264, 38, 22, 18), window);
   AddArea(3, 289, 38, 22, 18, BackColourBoxArea(m_tk, colours, 289, 38, 22, 18), window);
-  AddHotKey(
-      4, KeyF11, [&shell] { return shell.ShowInterfacePalette(); }, window);
-  AddHotKey(
-      5, KeyF12, [&shell] { return shell.ShowPicturePalette(); }, window);
-  AddHotKey(
-      6, KeyF2, [&shell] { return shell.F2Command(); }, window);
+  AddPaletteHotKeys(shell, 4, window);
+  AddSaveHotKey(shell, 6, window);
   AddButton(
       7, 699, 285, 25, 27, "Undo", [this] { return Undo(); }, window);
   for (const ToolButton& button : kToolButtons) {
@@ -69,14 +64,9 @@ EditorWindow::EditorWindow(Pixtor& shell, Window& window)
 }
 
 uint16_t EditorWindow::Run() {
-  m_tk.mouse.MouseHide();
-  Bar(m_tk.vga, 0, 0, kScreenWidth - 1, kScreenHeight - 1, m_tk.TextColour);
-  PutImage(m_tk.vga, 0, 0, m_shell.MainPicture());
-  m_tk.mouse.MouseShow();
+  ShowMainPictureOnClearScreen(m_shell);
   const uint16_t result = RunWindow(m_tk, m_window);
-  m_tk.mouse.MouseHide();
-  m_shell.StoreScreen();
-  m_tk.mouse.MouseShow();
+  StoreScreenWithoutPointer(m_shell);
   return result;
 }
 
@@ -86,12 +76,7 @@ uint16_t EditorWindow::RunTool(Tool tool) {
 }
 
 uint16_t EditorWindow::Undo() {
-  RestoreBackground(m_tk, m_window);
-  m_tk.mouse.MouseHide();
-  PutImage(m_tk.vga, 0, 0, m_shell.MainPicture());
-  m_tk.mouse.MouseShow();
-  OpenWindow(m_tk, m_window);
-  return kResultStay;
+  return UndoToMainPicture(m_shell, m_window);
 }
 
 }  // namespace px

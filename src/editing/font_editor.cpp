@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "editing/colour_selector.h"
+#include "editing/editing_window_steps.h"
 #include "editing/glyph_grid.h"
 #include "editing/grid_edit.h"
+#include "editing/paint_devices.h"
 #include "fonts/text_drawing.h"
 #include "screen/key_codes.h"
 #include "screen/primitives.h"
@@ -21,10 +23,6 @@ namespace {
 constexpr uint8_t kStandardWidth = 6;
 constexpr uint8_t kStandardHeight = 8;
 
-int16_t Coord(int32_t value) {
-  return static_cast<int16_t>(value);
-}
-
 uint8_t HeaderByte(int32_t size) {
   return static_cast<uint8_t>(std::clamp(size, 0, 255));
 }
@@ -33,8 +31,7 @@ uint8_t HeaderByte(int32_t size) {
 
 FontEditor::FontEditor(Pixtor& shell, Window& window)
     : m_shell(shell), m_tk(shell.Tk()), m_window(window) {
-  AddHotKey(
-      1, KeyF2, [this] { return m_shell.F2Command(); }, window);
+  AddSaveHotKey(shell, 1, window);
   AddArea(
       2, 3, 14, 81, 81,
       [this](uint16_t mode, uint16_t wx, uint16_t wy) -> uint16_t {
@@ -54,29 +51,16 @@ FontEditor::FontEditor(Pixtor& shell, Window& window)
   AddSpinner(
       6, 1080, 155, 85, 40, 0, 255, "simbol cod:", m_code, [this] { ShowChosenGlyph(); }, window);
   AddLabel(7, 110, 16, "This simbol", window);
-  AddArea(
-      8, 88, 14, 18, 17,
-      [this](uint16_t mode, uint16_t wx, uint16_t wy) -> uint16_t {
-        if (mode == kAreaDraw) DrawGlyphPreview(wx, wy);
-        return kResultStay;
-      },
-      window);
+  AddArea(8, 88, 14, 18, 17,
+          DisplayArea([this](uint16_t wx, uint16_t wy) { DrawGlyphPreview(wx, wy); }), window);
   AddLabel(9, 110, 37, "Standart", window);
-  AddArea(
-      10, 88, 35, 18, 17,
-      [this](uint16_t mode, uint16_t wx, uint16_t wy) -> uint16_t {
-        if (mode == kAreaDraw) DrawStandardPreview(wx, wy);
-        return kResultStay;
-      },
-      window);
+  AddArea(10, 88, 35, 18, 17,
+          DisplayArea([this](uint16_t wx, uint16_t wy) { DrawStandardPreview(wx, wy); }), window);
 }
 
 uint16_t FontEditor::Run() {
   m_shell.SetSavedFlag(kUnsaved);
-  m_tk.mouse.MouseHide();
-  Bar(m_tk.vga, 0, 0, kScreenWidth - 1, kScreenHeight - 1, m_tk.TextColour);
-  PutImage(m_tk.vga, 0, 0, m_shell.MainPicture());
-  m_tk.mouse.MouseShow();
+  ShowMainPictureOnClearScreen(m_shell);
   const std::span<uint8_t> image = m_shell.FontImage();
   m_size_x = image[0];
   m_size_y = image[1];

@@ -18,10 +18,6 @@ namespace {
 
 constexpr uint32_t kChooseWait = 5;
 
-int16_t Coord(int32_t value) {
-  return static_cast<int16_t>(value);
-}
-
 void CopyArea(const Picture& from, Picture& to) {
   to.width = from.width;
   to.height = from.height;

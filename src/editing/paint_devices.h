@@ -33,6 +33,11 @@ struct PaintPoint {
   friend bool operator==(const PaintPoint&, const PaintPoint&) = default;
 };
 
+// A position worked out in 32 bits, narrowed to the drawing primitives' 16-bit coordinate.
+inline int16_t Coord(int32_t value) {
+  return static_cast<int16_t>(value);
+}
+
 // The pointer's hot spot in screen pixels.
 inline PaintPoint PointerPosition(Mouse& mouse) {
   const int32_t x = mouse.MouseX();

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "editing/colour_selector.h"
-#include "screen/key_codes.h"
+#include "editing/editing_window_steps.h"
 #include "screen/primitives.h"
 #include "shell/picture_buffers.h"
 #include "shell/pixtor.h"
@@ -29,12 +29,8 @@ uint8_t Component(int32_t value) {
 PaletteEditor::PaletteEditor(Pixtor& shell, Window& window)
     : m_shell(shell), m_tk(shell.Tk()), m_window(window) {
   const DrawingColours colours{shell.ForeColour, shell.BackColour};
-  AddHotKey(
-      1, KeyF11, [&shell] { return shell.ShowInterfacePalette(); }, window);
-  AddHotKey(
-      2, KeyF12, [&shell] { return shell.ShowPicturePalette(); }, window);
-  AddHotKey(
-      3, KeyF2, [&shell] { return shell.F2Command(); }, window);
+  AddPaletteHotKeys(shell, 1, window);
+  AddSaveHotKey(shell, 3, window);
   AddButton(
       4, 699, 235, 14, 27, "Undo", [this] { return Undo(); }, window);
   AddArea(5, 3, 60, kColourStripWidth, kColourStripHeight,
@@ -51,10 +47,7 @@ PaletteEditor::PaletteEditor(Pixtor& shell, Window& window)
 
 uint16_t PaletteEditor::Run() {
   m_shell.SetSavedFlag(0);
-  m_tk.mouse.MouseHide();
-  Bar(m_tk.vga, 0, 0, kScreenWidth - 1, kScreenHeight - 1, m_tk.TextColour);
-  PutImage(m_tk.vga, 0, 0, m_shell.MainPicture());
-  m_tk.mouse.MouseShow();
+  ShowMainPictureOnClearScreen(m_shell);
   Palette& work = m_shell.PaletteEditorPalette();
   TakeScreenPalette(work);
   ShowColourOf(m_shell.ForeColour);

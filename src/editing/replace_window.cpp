@@ -4,24 +4,17 @@
 #include <utility>
 
 #include "editing/colour_selector.h"
+#include "editing/editing_window_steps.h"
 #include "editing/paint_devices.h"
 #include "fonts/picture_colour.h"
-#include "screen/key_codes.h"
 #include "screen/primitives.h"
 #include "shell/pixtor.h"
-#include "toolkit/ui_drawing.h"
 #include "toolkit/window_loop.h"
 
 namespace px {
 namespace {
 
 constexpr uint32_t kStartWait = 5;
-constexpr uint32_t kBeforeClickWait = 5;
-constexpr uint32_t kAfterClickWait = 4;
-
-int16_t Coord(int32_t value) {
-  return static_cast<int16_t>(value);
-}
 
 // An area of the selector that, after its own pick, shows the replacement with the new colour.
 AreaCallback ThenReplace(AreaCallback pick, std::function<void()> apply) {
@@ -39,12 +32,8 @@ ReplaceWindow::ReplaceWindow(Pixtor& shell, Window& window,
                              std::shared_ptr<BlockSelection> selection)
     : m_shell(shell), m_tk(shell.Tk()), m_window(window), m_selection(std::move(selection)) {
   const DrawingColours colours{shell.ForeColour, shell.BackColour};
-  AddHotKey(
-      1, KeyF11, [&shell] { return shell.ShowInterfacePalette(); }, window);
-  AddHotKey(
-      2, KeyF12, [&shell] { return shell.ShowPicturePalette(); }, window);
-  AddHotKey(
-      3, KeyF2, [&shell] { return shell.F2Command(); }, window);
+  AddPaletteHotKeys(shell, 1, window);
+  AddSaveHotKey(shell, 3, window);
   const auto apply = [this] { ApplyReplace(); };
   AddArea(4, 3, 14, kColourStripWidth, kColourStripHeight,
           ThenReplace(ColourStripArea(m_tk, colours, 3, 14, shell.Settings().Repsetbox), apply),
@@ -56,10 +45,7 @@ ReplaceWindow::ReplaceWindow(Pixtor& shell, Window& window,
       6, 289, 14, 22, 18,
       [this](uint16_t mode, uint16_t wx, uint16_t wy) -> uint16_t {
         if (mode == kAreaRun) return PickSourceColour();
-        const int32_t left = int32_t{wx} + 289;
-        const int32_t top = int32_t{wy} + 14;
-        SunkenBox(m_tk, Coord(left), Coord(top), Coord(left + 22), Coord(top + 18));
-        Bar(m_tk.vga, Coord(left + 1), Coord(top + 1), Coord(left + 21), Coord(top + 17), m_source);
+        DrawColourBox(m_tk, wx, wy, 289, 14, 22, 18, m_source);
         return kResultStay;
       },
       window);
@@ -71,9 +57,7 @@ uint16_t ReplaceWindow::Run() {
   // The screen without the Blocks window becomes the picture every replacement is made on, so
   // the last paste stays and a smaller picture loaded earlier leaves nothing stale around it.
   RestoreBackground(m_tk, blocks);
-  m_tk.mouse.MouseHide();
-  m_shell.StoreScreen();
-  m_tk.mouse.MouseShow();
+  StoreScreenWithoutPointer(m_shell);
   m_source = m_shell.BackColour;
   m_tk.timer.WaitTicks(kStartWait);
   const uint16_t result = RunWindow(m_tk, m_window);
@@ -98,15 +82,8 @@ void ReplaceWindow::ApplyReplace() {
 
 uint16_t ReplaceWindow::PickSourceColour() {
   // No replacement follows: the next pick of the new colour shows it.
-  m_tk.mouse.MouseShow();
-  m_tk.timer.WaitTicks(kBeforeClickWait);
-  if (m_tk.events.WaitEvent() == KeyEnter) {
-    m_tk.mouse.MouseHide();
-    const PaintPoint at = PointerPosition(m_tk.mouse);
-    m_source = GetPixel(m_tk.vga, Coord(at.x), Coord(at.y));
-    m_tk.mouse.MouseShow();
-  }
-  m_tk.timer.WaitTicks(kAfterClickWait);
+  ActOnNextClick(
+      m_shell, [this](PaintPoint at) { m_source = GetPixel(m_tk.vga, Coord(at.x), Coord(at.y)); });
   return kResultStay;
 }
 

@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "editing/block_rotation.h"
-#include "screen/key_codes.h"
+#include "editing/editing_window_steps.h"
+#include "editing/paint_devices.h"
 #include "screen/primitives.h"
 #include "shell/pixtor.h"
 #include "toolkit/ui_drawing.h"
@@ -13,12 +14,6 @@ namespace px {
 namespace {
 
 constexpr uint32_t kStartWait = 5;
-constexpr uint32_t kBeforeClickWait = 5;
-constexpr uint32_t kAfterClickWait = 4;
-
-int16_t Coord(int32_t value) {
-  return static_cast<int16_t>(value);
-}
 
 // A sunken display at (x, y)-(x + width, y + 10) of the window at (wx, wy), light inside, with
 // `text` at (text_x, y + 2).
@@ -34,30 +29,16 @@ void DrawDisplay(Toolkit& tk, int32_t wx, int32_t wy, int32_t x, int32_t y, int3
 
 RotateWindow::RotateWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockSelection> selection)
     : m_shell(shell), m_tk(shell.Tk()), m_window(window), m_selection(std::move(selection)) {
-  AddHotKey(
-      1, KeyF11, [&shell] { return shell.ShowInterfacePalette(); }, window);
-  AddHotKey(
-      2, KeyF12, [&shell] { return shell.ShowPicturePalette(); }, window);
-  AddHotKey(
-      3, KeyF2, [&shell] { return shell.F2Command(); }, window);
-  AddArea(
-      4, 41, 14, 27, 10,
-      [this](uint16_t mode, uint16_t wx, uint16_t wy) -> uint16_t {
-        if (mode == kAreaDraw) DrawAngleDisplay(wx, wy);
-        return kResultStay;
-      },
-      window);
+  AddPaletteHotKeys(shell, 1, window);
+  AddSaveHotKey(shell, 3, window);
+  AddArea(4, 41, 14, 27, 10,
+          DisplayArea([this](uint16_t wx, uint16_t wy) { DrawAngleDisplay(wx, wy); }), window);
   AddButton(
       5, 921, 71, 14, 9, "+", [this] { return TurnTo(AngleUp(m_angle, m_step)); }, window);
   AddButton(
       6, 931, 81, 14, 9, "-", [this] { return TurnTo(AngleDown(m_angle, m_step)); }, window);
-  AddArea(
-      7, 126, 14, 10, 10,
-      [this](uint16_t mode, uint16_t wx, uint16_t wy) -> uint16_t {
-        if (mode == kAreaDraw) DrawStepDisplay(wx, wy);
-        return kResultStay;
-      },
-      window);
+  AddArea(7, 126, 14, 10, 10,
+          DisplayArea([this](uint16_t wx, uint16_t wy) { DrawStepDisplay(wx, wy); }), window);
   const auto change_step = [this](uint8_t step) {
     m_step = step;
     DrawStepDisplay(*m_window.PosX, *m_window.PosY);
@@ -82,9 +63,7 @@ uint16_t RotateWindow::Run() {
   // The screen without the Blocks window becomes the picture every turn is drawn on, so the
   // last paste stays and a smaller picture loaded earlier leaves nothing stale around it.
   RestoreBackground(m_tk, blocks);
-  m_tk.mouse.MouseHide();
-  m_shell.StoreScreen();
-  m_tk.mouse.MouseShow();
+  StoreScreenWithoutPointer(m_shell);
   m_tk.timer.WaitTicks(kStartWait);
   const uint16_t result = RunWindow(m_tk, m_window);
   // The Blocks window's background becomes the screen with the turned block, and the window
@@ -117,24 +96,12 @@ void RotateWindow::DrawRotatedBlock() {
 
 uint16_t RotateWindow::PickCentre() {
   // The window stays on the screen; the new centre counts from the next turn.
-  m_tk.mouse.MouseShow();
-  m_tk.timer.WaitTicks(kBeforeClickWait);
-  if (m_tk.events.WaitEvent() == KeyEnter) {
-    m_tk.mouse.MouseHide();
-    m_selection->centre = PointerPosition(m_tk.mouse);
-    m_tk.mouse.MouseShow();
-  }
-  m_tk.timer.WaitTicks(kAfterClickWait);
+  ActOnNextClick(m_shell, [this](PaintPoint at) { m_selection->centre = at; });
   return kResultStay;
 }
 
 uint16_t RotateWindow::Undo() {
-  RestoreBackground(m_tk, m_window);
-  m_tk.mouse.MouseHide();
-  PutImage(m_tk.vga, 0, 0, m_shell.MainPicture());
-  m_tk.mouse.MouseShow();
-  OpenWindow(m_tk, m_window);
-  return kResultStay;
+  return UndoToMainPicture(m_shell, m_window);
 }
 
 void RotateWindow::DrawAngleDisplay(int32_t wx, int32_t wy) {

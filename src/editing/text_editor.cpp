@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "editing/colour_selector.h"
+#include "editing/editing_window_steps.h"
+#include "editing/paint_devices.h"
 #include "files/data_files.h"
 #include "fonts/text_drawing.h"
 #include "host/pc/cp866.h"
@@ -28,10 +30,6 @@ constexpr uint8_t kLargestTypedFont = 16;
 constexpr uint8_t kSmallSampleHeight = 8;
 constexpr uint32_t kBeforeTypingWait = 5;
 
-int16_t Coord(int32_t value) {
-  return static_cast<int16_t>(value);
-}
-
 // The driver keeps the pointer on the screen; positions are clamped here before they are
 // narrowed, so a large step can never wrap to the other side.
 void MovePointer(Mouse& mouse, int32_t x, int32_t y) {
@@ -44,10 +42,7 @@ void MovePointer(Mouse& mouse, int32_t x, int32_t y) {
 TextEditor::TextEditor(Pixtor& shell, Window& window)
     : m_shell(shell), m_tk(shell.Tk()), m_window(window) {
   const DrawingColours colours{shell.ForeColour, shell.BackColour};
-  AddHotKey(
-      1, KeyF11, [&shell] { return shell.ShowInterfacePalette(); }, window);
-  AddHotKey(
-      2, KeyF12, [&shell] { return shell.ShowPicturePalette(); }, window);
+  AddPaletteHotKeys(shell, 1, window);
   AddHotKey(
       3, KeyF2, [this] { return SavePicture(); }, window);
   AddButton(
@@ -74,10 +69,7 @@ TextEditor::TextEditor(Pixtor& shell, Window& window)
 
 uint16_t TextEditor::Run() {
   m_picture_name = m_shell.FileName();
-  m_tk.mouse.MouseHide();
-  Bar(m_tk.vga, 0, 0, kScreenWidth - 1, kScreenHeight - 1, m_tk.TextColour);
-  PutImage(m_tk.vga, 0, 0, m_shell.MainPicture());
-  m_tk.mouse.MouseShow();
+  ShowMainPictureOnClearScreen(m_shell);
 
   m_list.ItemCount = m_shell.FillFileTable(m_shell.Settings().FNTPath + "*.fnt");
   // A list left further down than the new directory reaches starts at its last page.
@@ -90,9 +82,7 @@ uint16_t TextEditor::Run() {
 
   const uint16_t result = RunWindow(m_tk, m_window);
   m_shell.FileName() = m_picture_name;
-  m_tk.mouse.MouseHide();
-  m_shell.StoreScreen();
-  m_tk.mouse.MouseShow();
+  StoreScreenWithoutPointer(m_shell);
   return result;
 }
 
@@ -222,12 +212,7 @@ void TextEditor::TypeCharacter(uint8_t ch) {
 }
 
 uint16_t TextEditor::Undo() {
-  RestoreBackground(m_tk, m_window);
-  m_tk.mouse.MouseHide();
-  PutImage(m_tk.vga, 0, 0, m_shell.MainPicture());
-  m_tk.mouse.MouseShow();
-  OpenWindow(m_tk, m_window);
-  return kResultStay;
+  return UndoToMainPicture(m_shell, m_window);
 }
 
 uint16_t TextEditor::SavePicture() {

@@ -15,7 +15,7 @@ namespace {
 // The screen operations take 16-bit coordinates. Tool points lie on the screen and their offsets
 // reach at most a few hundred pixels past it, but a saturating cast keeps any value from
 // wrapping round to the other side.
-int16_t Coord(int32_t value) {
+int16_t SaturatedCoord(int32_t value) {
   return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
@@ -76,8 +76,8 @@ std::optional<PaintPoint> ArcHalfAxes(PaintPoint anchor, PaintPoint to) {
 }
 
 void DrawStamp(Vga& vga, Tool tool, PaintPoint at, uint8_t fore_colour, uint8_t back_colour) {
-  const int16_t x = Coord(at.x);
-  const int16_t y = Coord(at.y);
+  const int16_t x = SaturatedCoord(at.x);
+  const int16_t y = SaturatedCoord(at.y);
   switch (tool) {
     case Tool::kDraw:
       PutPixel(vga, x, y, fore_colour);
@@ -88,14 +88,14 @@ void DrawStamp(Vga& vga, Tool tool, PaintPoint at, uint8_t fore_colour, uint8_t 
     case Tool::kLastic:
       // The square's outline is clipped pixel by pixel and its inside by Bar, so the part past
       // the right or bottom edge is dropped rather than wrapped into the next row.
-      FilledFrame(vga, x, y, Coord(at.x + kLasticSide - 1), Coord(at.y + kLasticSide - 1),
-                  fore_colour, fore_colour);
+      FilledFrame(vga, x, y, SaturatedCoord(at.x + kLasticSide - 1),
+                  SaturatedCoord(at.y + kLasticSide - 1), fore_colour, fore_colour);
       break;
     case Tool::kHBrush:
-      Line(vga, x, y, Coord(at.x + kBrushLength - 1), y, fore_colour);
+      Line(vga, x, y, SaturatedCoord(at.x + kBrushLength - 1), y, fore_colour);
       break;
     case Tool::kVBrush:
-      Line(vga, x, y, x, Coord(at.y + kBrushLength - 1), fore_colour);
+      Line(vga, x, y, x, SaturatedCoord(at.y + kBrushLength - 1), fore_colour);
       break;
     default:
       break;
@@ -104,10 +104,10 @@ void DrawStamp(Vga& vga, Tool tool, PaintPoint at, uint8_t fore_colour, uint8_t 
 
 void DrawRubberShape(Vga& vga, Tool tool, PaintPoint anchor, PaintPoint to, uint8_t fore_colour,
                      uint8_t back_colour) {
-  const int16_t ax = Coord(anchor.x);
-  const int16_t ay = Coord(anchor.y);
-  const int16_t x = Coord(to.x);
-  const int16_t y = Coord(to.y);
+  const int16_t ax = SaturatedCoord(anchor.x);
+  const int16_t ay = SaturatedCoord(anchor.y);
+  const int16_t x = SaturatedCoord(to.x);
+  const int16_t y = SaturatedCoord(to.y);
   switch (tool) {
     case Tool::kLine:
     case Tool::kEline:
@@ -120,11 +120,12 @@ void DrawRubberShape(Vga& vga, Tool tool, PaintPoint anchor, PaintPoint to, uint
       FilledFrame(vga, ax, ay, x, y, fore_colour, back_colour);
       break;
     case Tool::kCircle:
-      if (const auto r = CircleRadius(anchor, to)) Circle(vga, ax, ay, Coord(*r), fore_colour);
+      if (const auto r = CircleRadius(anchor, to))
+        Circle(vga, ax, ay, SaturatedCoord(*r), fore_colour);
       break;
     case Tool::kArc:
       if (const auto axes = ArcHalfAxes(anchor, to)) {
-        Ellipse(vga, ax, ay, Coord(axes->x), Coord(axes->y), fore_colour);
+        Ellipse(vga, ax, ay, SaturatedCoord(axes->x), SaturatedCoord(axes->y), fore_colour);
       }
       break;
     default:
