@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "screen/primitives.h"
+#include "toolkit/record_area.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/ui_drawing.h"
 
@@ -116,14 +117,9 @@ uint16_t RunGroup(Toolkit& tk, Group& group, GroupKind kind) {
 
 uint16_t GroupArea(Toolkit& tk, uint16_t mode, uint16_t window_x, uint16_t window_y, Group& group,
                    GroupKind kind) {
-  group.X = static_cast<uint16_t>(window_x + group.RelX);
-  group.Y = static_cast<uint16_t>(window_y + group.RelY);
-  if (mode == kAreaDraw) {
-    DrawGroup(tk, group, kind);
-    return kResultStay;
-  }
-  if (mode == kAreaRun) return RunGroup(tk, group, kind);
-  return kResultClose;
+  return AnswerRecordArea(
+      group, mode, window_x, window_y, [&] { DrawGroup(tk, group, kind); },
+      [&] { return RunGroup(tk, group, kind); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "screen/primitives.h"
 #include "toolkit/list_geometry.h"
+#include "toolkit/record_area.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/ui_drawing.h"
 #include "toolkit/ui_strings.h"
@@ -200,14 +201,9 @@ uint16_t RunList(Toolkit& tk, ListBox& list, ListKind kind) {
 
 uint16_t ListArea(Toolkit& tk, uint16_t mode, uint16_t window_x, uint16_t window_y, ListBox& list,
                   ListKind kind) {
-  list.X = static_cast<uint16_t>(window_x + list.RelX);
-  list.Y = static_cast<uint16_t>(window_y + list.RelY);
-  if (mode == kAreaDraw) {
-    RedrawList(tk, list, kind);
-    return kResultStay;
-  }
-  if (mode == kAreaRun) return RunList(tk, list, kind);
-  return kResultClose;
+  return AnswerRecordArea(
+      list, mode, window_x, window_y, [&] { RedrawList(tk, list, kind); },
+      [&] { return RunList(tk, list, kind); });
 }
 
 }  // namespace

@@ -10,17 +10,25 @@ std::string Cut(std::string_view text, std::size_t limit) {
   return std::string(text.substr(0, limit));
 }
 
-// The slot to fill, or null for a number outside 1..20.
-Control* SlotOf(uint16_t slot, Window& window) {
-  if (slot < 1 || slot > kMaxControls) return nullptr;
-  return &window.Controls[slot];
-}
-
 // Every Add operation fills a whole slot: what an earlier filling left (a callback, a pointer)
 // never survives into the new control.
-Control& Refill(Control& control) {
+Control& Fill(Control& control, ControlKind kind, uint16_t x, uint16_t y, uint16_t width,
+              uint16_t height, std::string_view text) {
   control = Control{};
+  control.Kind = kind;
+  control.X = x;
+  control.Y = y;
+  control.W = width;
+  control.H = height;
+  control.Text = Cut(text, kMaxText);
   return control;
+}
+
+// As Fill for slot `slot`, or null (and nothing filled) for a number outside 1..20.
+Control* FillSlot(uint16_t slot, ControlKind kind, uint16_t x, uint16_t y, uint16_t width,
+                  uint16_t height, std::string_view text, Window& window) {
+  if (slot < 1 || slot > kMaxControls) return nullptr;
+  return &Fill(window.Controls[slot], kind, x, y, width, height, text);
 }
 
 }  // namespace
@@ -38,13 +46,8 @@ void InitWindow(std::string_view title, uint16_t& x, uint16_t& y, uint16_t width
   window.NoClock = 0;
   window.Count = std::min(count, kMaxControls);
   window.Draw = std::move(draw_proc);
-  Control& close_box = Refill(window.CloseBox());
-  close_box.X = static_cast<uint16_t>(width - 14);
-  close_box.Y = 3;
-  close_box.W = 10;
-  close_box.H = 10;
-  close_box.Kind = ControlKind::Button;
-  close_box.Text.assign(1, '-');
+  Control& close_box = Fill(window.CloseBox(), ControlKind::Button,
+                            static_cast<uint16_t>(width - 14), 3, 10, 10, "-");
   close_box.HelpTopic = 1;
 }
 
@@ -58,30 +61,16 @@ void SetNoClose(Window& window) {
 
 void AddButton(uint16_t slot, uint16_t help_topic, uint16_t x, uint16_t y, uint16_t width,
                std::string_view caption, ActionProc callback, Window& window) {
-  Control* control = SlotOf(slot, window);
+  Control* control = FillSlot(slot, ControlKind::Button, x, y, width, 10, caption, window);
   if (control == nullptr) return;
-  Refill(*control);
-  control->X = x;
-  control->Y = y;
-  control->W = width;
-  control->H = 10;
-  control->Kind = ControlKind::Button;
-  control->Text = Cut(caption, kMaxText);
   control->Callback = std::move(callback);
   control->HelpTopic = help_topic;
 }
 
 void AddTextField(uint16_t slot, uint16_t help_topic, uint16_t x, uint16_t y, uint16_t width,
                   std::string_view label, std::string& text, Window& window) {
-  Control* control = SlotOf(slot, window);
+  Control* control = FillSlot(slot, ControlKind::TextField, x, y, width, 10, label, window);
   if (control == nullptr) return;
-  Refill(*control);
-  control->X = x;
-  control->Y = y;
-  control->W = width;
-  control->H = 10;
-  control->Kind = ControlKind::TextField;
-  control->Text = Cut(label, kMaxText);
   control->StrVar = &text;
   control->HelpTopic = help_topic;
 }
@@ -89,45 +78,24 @@ void AddTextField(uint16_t slot, uint16_t help_topic, uint16_t x, uint16_t y, ui
 void AddSpinner(uint16_t slot, uint16_t help_topic, uint16_t x, uint16_t y, uint16_t width,
                 uint16_t min, uint16_t max, std::string_view label, int32_t& value,
                 ChangeProc on_change, Window& window) {
-  Control* control = SlotOf(slot, window);
+  Control* control = FillSlot(slot, ControlKind::Spinner, x, y, width, 10, label, window);
   if (control == nullptr) return;
-  Refill(*control);
-  control->X = x;
-  control->Y = y;
-  control->W = width;
-  control->H = 10;
   control->Min = min;
   control->Max = max;
-  control->Kind = ControlKind::Spinner;
-  control->Text = Cut(label, kMaxText);
   control->NumVar = &value;
   control->Callback = std::move(on_change);
   control->HelpTopic = help_topic;
 }
 
 void AddLabel(uint16_t slot, uint16_t x, uint16_t y, std::string_view text, Window& window) {
-  Control* control = SlotOf(slot, window);
-  if (control == nullptr) return;
-  Refill(*control);
-  control->Kind = ControlKind::Label;
-  control->Text = Cut(text, kMaxText);
-  control->X = x;
-  control->Y = y;
   // No area, so a label never lies under the mouse.
-  control->W = 0;
-  control->H = 0;
+  FillSlot(slot, ControlKind::Label, x, y, 0, 0, text, window);
 }
 
 void AddArea(uint16_t slot, uint16_t x, uint16_t y, uint16_t width, uint16_t height,
              AreaCallback area_callback, Window& window) {
-  Control* control = SlotOf(slot, window);
+  Control* control = FillSlot(slot, ControlKind::Area, x, y, width, height, {}, window);
   if (control == nullptr) return;
-  Refill(*control);
-  control->X = x;
-  control->Y = y;
-  control->W = width;
-  control->H = height;
-  control->Kind = ControlKind::Area;
   control->Callback = std::move(area_callback);
 }
 
@@ -138,11 +106,9 @@ void AddAreaLines(uint16_t slot, uint16_t x, uint16_t y, uint16_t width, uint16_
 }
 
 void AddHotKey(uint16_t slot, uint16_t key, ActionProc callback, Window& window) {
-  Control* control = SlotOf(slot, window);
+  Control* control = FillSlot(slot, ControlKind::HotKey, 0, 0, 0, 0, {}, window);
   if (control == nullptr) return;
-  Refill(*control);
   control->Max = key;
-  control->Kind = ControlKind::HotKey;
   control->Callback = std::move(callback);
 }
 
