@@ -21,7 +21,12 @@ xvfb_removed_on_exit=()
 
 xvfb_cleanup() {
   if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  # Waiting for Xvfb to end matters: a server still shutting down removes its socket late and
+  # can take away the socket of the next script's server, which picked the same free number.
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   if [ -n "$xvfb_display_file" ]; then rm -f "$xvfb_display_file"; fi
   if [ ${#xvfb_removed_on_exit[@]} -gt 0 ]; then rm -rf "${xvfb_removed_on_exit[@]}"; fi
 }
