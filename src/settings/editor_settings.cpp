@@ -85,22 +85,24 @@ bool WindowFitsOnScreen(WindowPosition position, uint16_t width, uint16_t height
 
 void ReadSettingsFrom(const IniReader& reader, EditorSettings& settings) {
   const EditorSettings start;
+  // Every key lies in the one section, searched for once.
+  const IniSection section = IniFindSectionKeys(reader, kSettingsSection);
   for (const PathSetting& s : kPathSettings) {
-    settings.*s.path = IniReadString(reader, kSettingsSection, s.key, settings.*s.path);
+    settings.*s.path = IniReadString(reader, section, s.key, settings.*s.path);
   }
   for (const SettingsWindow& w : kSettingsWindows) {
     WindowPosition& current = settings.*w.position;
     WindowPosition read;
-    read.x = static_cast<uint16_t>(
-        IniReadInteger(reader, kSettingsSection, Key(w.key, 'X'), current.x) & 0xFFFF);
-    read.y = static_cast<uint16_t>(
-        IniReadInteger(reader, kSettingsSection, Key(w.key, 'Y'), current.y) & 0xFFFF);
+    read.x =
+        static_cast<uint16_t>(IniReadInteger(reader, section, Key(w.key, 'X'), current.x) & 0xFFFF);
+    read.y =
+        static_cast<uint16_t>(IniReadInteger(reader, section, Key(w.key, 'Y'), current.y) & 0xFFFF);
     // A hand-edited or foreign position could put a window (and the screen area it saves) off the
     // screen; the start positions are the program's own and always stand.
     if (WindowFitsOnScreen(read, w.width, w.height) || read == start.*w.position) current = read;
   }
   for (const OptionSetting& s : kOptionSettings) {
-    settings.*s.option = IniReadByte(reader, kSettingsSection, s.key, settings.*s.option);
+    settings.*s.option = IniReadByte(reader, section, s.key, settings.*s.option);
   }
 }
 

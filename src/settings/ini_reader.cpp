@@ -59,16 +59,43 @@ int HexDigitValue(char c) {
   return -1;
 }
 
-// The value of `key` in `section`; empty when any step finds nothing.
-std::string LookUpValue(const IniReader& reader, std::string_view section, std::string_view key) {
-  if (reader.text.empty()) return {};
-  const int16_t p = IniFindSection(reader, section);
-  if (p < 0) return {};
-  // The header's length as IniFindSection builds it: "[", the section, "]", cut to a string.
-  const std::size_t header = std::min(section.size() + 2, kIniMaxString);
-  const std::string line = IniFindKeyLine(reader, key, static_cast<std::size_t>(p) + header);
-  if (line.empty()) return {};
-  return IniValue(line);
+// The end of the section whose keys start at `start`: the first "[" from there on that begins a
+// line, or npos.
+std::size_t SectionEnd(const IniReader& reader, std::size_t start) {
+  const std::string_view text = View(reader.text);
+  std::size_t end = text.find('[', start);
+  while (end != std::string_view::npos && !AtLineStart(reader.text, end)) {
+    end = text.find('[', end + 1);
+  }
+  return end;
+}
+
+// The first line from `start` on that holds key + "=" and begins before `end`, from the key to the
+// end of its value (at most 255 bytes), as a view of the reader's text; empty when there is none.
+std::string_view KeyLine(const IniReader& reader, std::string_view key, std::size_t start,
+                         std::size_t end) {
+  const ShortString pattern_chars(key, "=", "");
+  const std::string_view text = View(reader.text);
+  const std::size_t p = FindFrom(text, pattern_chars.View(), start);
+  if (p == std::string_view::npos || p >= end) return {};
+  const std::string_view rest = text.substr(p, kIniMaxString);
+  // The line ends at its first CR or LF (two searches rather than one per character).
+  return rest.substr(0, std::min(rest.find('\r'), rest.find('\n')));
+}
+
+// The text after the first "=" of `line`, or empty when it has none.
+std::string_view ValueOf(std::string_view line) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return {};
+  return line.substr(equals + 1);
+}
+
+// The value of `key` in a section found before, as a view of the reader's text; empty when any
+// step finds nothing.
+std::string_view LookUpValue(const IniReader& reader, const IniSection& section,
+                             std::string_view key) {
+  if (!section.found || section.start >= reader.text.size()) return {};
+  return ValueOf(KeyLine(reader, key, section.start, section.end));
 }
 
 }  // namespace
@@ -120,36 +147,34 @@ int16_t IniFindSection(const IniReader& reader, std::string_view section) {
   return -1;
 }
 
+IniSection IniFindSectionKeys(const IniReader& reader, std::string_view section) {
+  const int16_t p = IniFindSection(reader, section);
+  if (p < 0) return {};
+  // The header's length as IniFindSection builds it: "[", the section, "]", cut to a string.
+  const std::size_t start =
+      static_cast<std::size_t>(p) + std::min(section.size() + 2, kIniMaxString);
+  return {true, start, SectionEnd(reader, start)};
+}
+
 std::string IniFindKeyLine(const IniReader& reader, std::string_view key, std::size_t start) {
-  const ShortString pattern_chars(key, "=", "");
-  const std::string_view pattern = pattern_chars.View();
-  const std::string_view text = View(reader.text);
-  if (start >= text.size()) return {};
-  // The section ends at the first "[" from `start` on that begins a line; the key must begin
-  // before it.
-  std::size_t end = text.find('[', start);
-  while (end != std::string_view::npos && !AtLineStart(reader.text, end)) {
-    end = text.find('[', end + 1);
-  }
-  const std::size_t p = FindFrom(text, pattern, start);
-  if (p == std::string_view::npos || p >= end) return {};
-  const std::string_view rest = text.substr(p, kIniMaxString);
-  // The line ends at its first CR or LF (two searches rather than one per character).
-  return std::string(rest.substr(0, std::min(rest.find('\r'), rest.find('\n'))));
+  if (start >= reader.text.size()) return {};
+  return std::string(KeyLine(reader, key, start, SectionEnd(reader, start)));
 }
 
 std::string IniValue(std::string_view line) {
-  const std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return {};
-  return std::string(line.substr(equals + 1));
+  return std::string(ValueOf(line));
 }
 
 std::string IniReadString(const IniReader& reader, std::string_view section, std::string_view key,
                           std::string_view default_value) {
-  std::string value = LookUpValue(reader, section, key);
+  return IniReadString(reader, IniFindSectionKeys(reader, section), key, default_value);
+}
+
+std::string IniReadString(const IniReader& reader, const IniSection& section, std::string_view key,
+                          std::string_view default_value) {
+  const std::string_view value = LookUpValue(reader, section, key);
   // An empty value keeps the default, as a missing one does.
-  if (value.empty()) return std::string(default_value);
-  return value;
+  return std::string(value.empty() ? default_value : value);
 }
 
 bool IniParseInteger(std::string_view text, int32_t& value) {
@@ -188,13 +213,23 @@ bool IniParseInteger(std::string_view text, int32_t& value) {
 
 int32_t IniReadInteger(const IniReader& reader, std::string_view section, std::string_view key,
                        int32_t default_value) {
-  const std::string text = LookUpValue(reader, section, key);
+  return IniReadInteger(reader, IniFindSectionKeys(reader, section), key, default_value);
+}
+
+int32_t IniReadInteger(const IniReader& reader, const IniSection& section, std::string_view key,
+                       int32_t default_value) {
+  const std::string_view text = LookUpValue(reader, section, key);
   int32_t value = 0;
   if (text.empty() || !IniParseInteger(text, value)) return default_value;
   return value;
 }
 
 uint8_t IniReadByte(const IniReader& reader, std::string_view section, std::string_view key,
+                    uint8_t default_value) {
+  return IniReadByte(reader, IniFindSectionKeys(reader, section), key, default_value);
+}
+
+uint8_t IniReadByte(const IniReader& reader, const IniSection& section, std::string_view key,
                     uint8_t default_value) {
   const int32_t value = IniReadInteger(reader, section, key, default_value);
   return static_cast<uint8_t>(static_cast<uint32_t>(value) & 0xFFu);

@@ -44,6 +44,16 @@ std::string IniFindKeyLine(const IniReader& reader, std::string_view key, std::s
 // The text after the first "=" of `line`, or empty when it has none.
 std::string IniValue(std::string_view line);
 
+// Where a section's keys are searched: from just after its header (as IniFindSection finds it,
+// cut to a string) up to the next "[" that begins a line. A reader that looks up many keys of one
+// section finds it once.
+struct IniSection {
+  bool found = false;
+  std::size_t start = 0;
+  std::size_t end = 0;  // npos when no "[" begins a line after the header
+};
+IniSection IniFindSectionKeys(const IniReader& reader, std::string_view section);
+
 // Each lookup gives `default_value` when the section, the key or a value is missing, and the
 // number readers also for a value that does not convert.
 std::string IniReadString(const IniReader& reader, std::string_view section, std::string_view key,
@@ -52,6 +62,13 @@ int32_t IniReadInteger(const IniReader& reader, std::string_view section, std::s
                        int32_t default_value);
 // The low 8 bits of the integer.
 uint8_t IniReadByte(const IniReader& reader, std::string_view section, std::string_view key,
+                    uint8_t default_value);
+// The same lookups in a section found before; the results are those of the lookups by name.
+std::string IniReadString(const IniReader& reader, const IniSection& section, std::string_view key,
+                          std::string_view default_value);
+int32_t IniReadInteger(const IniReader& reader, const IniSection& section, std::string_view key,
+                       int32_t default_value);
+uint8_t IniReadByte(const IniReader& reader, const IniSection& section, std::string_view key,
                     uint8_t default_value);
 
 // The number syntax of the files: leading blanks, an optional "+" or "-", then decimal digits

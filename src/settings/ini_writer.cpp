@@ -31,7 +31,12 @@ void IniWriteSection(IniWriter& writer, std::string_view section) {
 }
 
 void IniWriteString(IniWriter& writer, std::string_view key, std::string_view value) {
-  WriteLine(writer, Cut(std::string(key) + "=") + Cut(value));
+  // Appended in place: the key with its "=" cut to a string, then the value cut to one.
+  std::string& out = writer.bytes;
+  out.append(key.substr(0, kIniMaxString));
+  if (key.size() < kIniMaxString) out += '=';
+  out.append(value.substr(0, kIniMaxString));
+  out += "\r\n";
 }
 
 void IniWriteInteger(IniWriter& writer, std::string_view key, int32_t value) {

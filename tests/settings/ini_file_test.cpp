@@ -67,7 +67,11 @@ TEST(IniReader, ReadsStringsByTheMatchingRules) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(IniReadString(Reader(c.text), c.section, c.key, "default"), c.expected);
+    const IniReader reader = Reader(c.text);
+    EXPECT_EQ(IniReadString(reader, c.section, c.key, "default"), c.expected);
+    // A section found once answers as the lookup by name does.
+    const IniSection section = IniFindSectionKeys(reader, c.section);
+    EXPECT_EQ(IniReadString(reader, section, c.key, "default"), c.expected);
   }
 }
 
@@ -118,6 +122,9 @@ TEST(IniReader, ReadsIntegersAndBytesByTheNumberSyntax) {
     const IniReader reader = Reader(std::string("[S]\r\nK=") + c.value + "\r\n");
     EXPECT_EQ(IniReadInteger(reader, "S", "K", -7), c.integer);
     EXPECT_EQ(IniReadByte(reader, "S", "K", 9), c.byte);
+    const IniSection section = IniFindSectionKeys(reader, "S");
+    EXPECT_EQ(IniReadInteger(reader, section, "K", -7), c.integer);
+    EXPECT_EQ(IniReadByte(reader, section, "K", 9), c.byte);
   }
 }
 
@@ -132,6 +139,15 @@ TEST(IniReader, FindsSectionsAndKeyLinesAtTheirPositions) {
   EXPECT_EQ(IniValue("AB=1"), "1");
   EXPECT_EQ(IniValue("AB"), "");
   EXPECT_EQ(IniFindSection(IniReader{}, "S"), -1);
+  // The keys of [S] start after its header and run to the end (no "[" begins a line after it).
+  const IniSection s = IniFindSectionKeys(reader, "S");
+  EXPECT_TRUE(s.found);
+  EXPECT_EQ(s.start, 10u);
+  EXPECT_EQ(s.end, std::string_view::npos);
+  EXPECT_FALSE(IniFindSectionKeys(reader, "T").found);
+  const IniSection a = IniFindSectionKeys(Reader("[A]\r\nK=1\r\n[B]\r\n"), "A");
+  EXPECT_EQ(a.start, 3u);
+  EXPECT_EQ(a.end, 10u);
 }
 
 TEST(IniReader, CutsAKeyLineAt255Bytes) {
@@ -184,11 +200,15 @@ TEST(IniWriter, WritesLinesWithCrLf) {
   IniWriteByte(writer, "Byte", 255);
   IniWriteSection(writer, std::string(300, 's'));
   IniWriteString(writer, std::string(300, 'k'), "v");
+  // The key with its "=" is cut to 255 characters, and so is the value.
+  IniWriteString(writer, std::string(254, 'a'), std::string(300, 'w'));
+  IniWriteString(writer, std::string(255, 'b'), "v");
   ASSERT_EQ(IniFinish(writer), 0);
   const std::string expected =
       "[Options]\r\nPath=C:\\A B\\\r\nEmpty=\r\nNeg=-2147483647\r\n"
       "Pos=65535\r\nByte=255\r\n[" +
-      std::string(254, 's') + "\r\n" + std::string(255, 'k') + "v\r\n";
+      std::string(254, 's') + "\r\n" + std::string(255, 'k') + "v\r\n" + std::string(254, 'a') +
+      "=" + std::string(255, 'w') + "\r\n" + std::string(255, 'b') + "v\r\n";
   const std::vector<uint8_t> bytes = ReadBytes(name);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
 }
