@@ -1,14 +1,18 @@
-// The help viewer over an arbitrary help file: InitHelp reads the file, then two topics chosen by
-// the input are shown and scrolled every way (a click on the text, the arrows, the line, page and
-// end keys) and closed with Esc. Input: two 16-bit little-endian topic numbers, then the file.
-// Every list row must come from the file or be empty, and the list must stay within its topic.
+// The help viewer over an arbitrary help file: InitHelp reads the file from memory, then two
+// topics chosen by the input are shown and scrolled every way (a click on the text, the arrows,
+// the line, page and end keys) and closed with Esc. Input: two 16-bit little-endian topic
+// numbers, then the file. Every list row must come from the file or be empty, and the list must
+// stay within its topic.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "files/byte_source.h"
 #include "fonts/fonts.h"
 #include "fuzz/fuzz_work_dir.h"
 #include "host/headless_host.h"
@@ -40,20 +44,33 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-void ShowTopic(const std::string& help_file, uint16_t topic) {
+// The program's objects, built once for the whole run as Pixtor builds them once: a new screen
+// and toolkit for every topic cost far more under the address sanitizer than the topic itself.
+struct HelpRig {
   px::HeadlessHost host;
-  px::Vga vga(&host);
-  px::Mouse mouse(host);
-  px::Keyboard keyboard(host);
-  px::Timer timer(host);
-  px::Events events(keyboard, mouse);
+  px::Vga vga{&host};
+  px::Mouse mouse{host};
+  px::Keyboard keyboard{host};
+  px::Timer timer{host};
+  px::Events events{keyboard, mouse};
   px::Fonts fonts;
-  px::Toolkit tk(vga, mouse, keyboard, timer, events, fonts, host);
-  mouse.MouseInit();
-  px::SetGraphicsMode(vga);
-  Check(px::InitToolkit(tk, UiFontFile()) == px::kStartupOk);
-  px::InitHelp(tk, help_file, "{bend}", 196, 15, tk.Help);
-  Check(tk.Help.Found == 1);
+  px::Toolkit tk{vga, mouse, keyboard, timer, events, fonts, host};
+
+  HelpRig() {
+    mouse.MouseInit();
+    px::SetGraphicsMode(vga);
+    Check(px::InitToolkit(tk, UiFontFile()) == px::kStartupOk);
+  }
+};
+
+HelpRig& Rig() {
+  static HelpRig rig;
+  return rig;
+}
+
+void ShowTopic(HelpRig& rig, uint16_t topic) {
+  px::HeadlessHost& host = rig.host;
+  px::Toolkit& tk = rig.tk;
 
   // Every row the list asks for is a line of the file or empty.
   const px::HelpFileText& text = tk.Help.HelpText;
@@ -64,6 +81,9 @@ void ShowTopic(const std::string& help_file, uint16_t topic) {
   const px::ScreenPoint in_text{100, 60};
   const px::ScreenPoint up_arrow{254, 36};
   const px::ScreenPoint down_arrow{254, 176};
+  // The clock starts again at every topic, so that an input runs the same way on its own as
+  // in the middle of a run.
+  host.SetTicks(0);
   host.ClickAt(in_text);
   for (const char* key : {"Down", "Ctrl-PgDn", "PgUp", "Up", "Ctrl-PgUp", "PgDn", "PgDn"}) {
     host.KeyNamed(key);
@@ -72,21 +92,27 @@ void ShowTopic(const std::string& help_file, uint16_t topic) {
   host.ClickAt(up_arrow);
   host.KeyNamed("Esc");
   px::ShowHelp(tk, topic, tk.Help);
+  // The whole script was taken, so the next topic starts from a host with nothing pending.
+  Check(host.ScriptDone());
 
   const px::ListBox& list = tk.HelpList;
   Check(list.ItemCount == length);
   Check(list.Top >= 1 && list.Top <= std::max<int32_t>(1, px::ListLastTop(length, 15)));
-  px::DoneToolkit(tk);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
+  HelpRig& rig = Rig();
   const auto topic_1 = static_cast<uint16_t>(data[0] | data[1] << 8);
   const auto topic_2 = static_cast<uint16_t>(data[2] | data[3] << 8);
-  const std::string help_file = px::fuzz::WriteInput("input.hlp", data + 4, size - 4);
-  ShowTopic(help_file, topic_1);
-  ShowTopic(help_file, topic_2);
+  px::MemorySource source(std::span(data + 4, size - 4));
+  px::InitHelp(source, "input.hlp", "{bend}", 196, 15, rig.tk.Help);
+  Check(rig.tk.Help.Found == 1);
+  ShowTopic(rig, topic_1);
+  ShowTopic(rig, topic_2);
+  // The lines go within the input, so libFuzzer's leak test sees as many frees as allocations.
+  rig.tk.Help = px::HelpFile{};
   return 0;
 }

@@ -5,16 +5,33 @@
 #include "files/file_services.h"
 
 namespace px {
+namespace {
+
+// The lines of an open reader, up to the last a list can ask for; none after a failed read.
+uint16_t ReadLines(TextFileReader& reader, std::vector<std::string>& lines) {
+  while (!reader.AtEnd() && lines.size() < std::size_t{kHelpLinesKept}) {
+    lines.push_back(reader.ReadLine());
+  }
+  const uint16_t closed = reader.Close();
+  if (closed != kErrorNone) lines.clear();
+  return closed;
+}
+
+}  // namespace
 
 uint16_t HelpFileText::Load(const std::string& name) {
   m_lines.clear();
   TextFileReader reader;
   const uint16_t opened = reader.Open(name);
   if (opened != kErrorNone) return opened;
-  while (!reader.AtEnd() && LineCount() < kHelpLinesKept) m_lines.push_back(reader.ReadLine());
-  const uint16_t closed = reader.Close();
-  if (closed != kErrorNone) m_lines.clear();
-  return closed;
+  return ReadLines(reader, m_lines);
+}
+
+uint16_t HelpFileText::Load(ByteSource& source) {
+  m_lines.clear();
+  TextFileReader reader;
+  reader.Open(source);
+  return ReadLines(reader, m_lines);
 }
 
 void HelpFileText::SetLines(std::vector<std::string> lines) {

@@ -10,6 +10,8 @@
 
 namespace px {
 
+class ByteSource;
+
 // Lines a list can ever ask for: a topic starts at a 16-bit line number and runs for at most
 // 32767 lines (a list's item count is signed 16-bit). Lines past this are never shown or counted.
 inline constexpr int32_t kHelpLinesKept = 65535 + 32767 - 1;
@@ -20,6 +22,8 @@ class HelpFileText {
   // Reads the file's lines (each cut to 255 characters) and closes it. Returns 0, or the error
   // number of the failed open, or the read fault; after a failure no lines are held.
   uint16_t Load(const std::string& name);
+  // The same from a byte source (a file already open, or memory): returns 0 or its fault.
+  uint16_t Load(ByteSource& source);
   // Holds `lines` instead of a file's (tests and the fuzz target build help texts in memory).
   void SetLines(std::vector<std::string> lines);
 

@@ -17,10 +17,9 @@ namespace {
 constexpr uint16_t kListX = 3;
 constexpr uint16_t kListY = 15;
 
-}  // namespace
-
-void InitHelp(Toolkit& tk, std::string_view file_name, std::string_view marker, uint16_t width,
-              uint16_t lines, HelpFile& help) {
+// The window's size and centred position, the file's name and the marker.
+void SetHelpLayout(std::string_view file_name, std::string_view marker, uint16_t width,
+                   uint16_t lines, HelpFile& help) {
   help.FileName = std::string(file_name.substr(0, kMaxText));
   help.Marker = std::string(marker.substr(0, kMaxText));
   help.Width = width;
@@ -28,7 +27,20 @@ void InitHelp(Toolkit& tk, std::string_view file_name, std::string_view marker, 
   help.Height = static_cast<uint16_t>(lines * 10 + 20);
   help.X = static_cast<uint16_t>(320 - width) / 2;
   help.Y = static_cast<uint16_t>(200 - help.Height) / 2;
+}
+
+}  // namespace
+
+void InitHelp(Toolkit& tk, std::string_view file_name, std::string_view marker, uint16_t width,
+              uint16_t lines, HelpFile& help) {
+  SetHelpLayout(file_name, marker, width, lines, help);
   help.Found = help.HelpText.Load(FindDataFile(help.FileName, tk.DataDirectories)) == 0 ? 1 : 0;
+}
+
+void InitHelp(ByteSource& source, std::string_view file_name, std::string_view marker,
+              uint16_t width, uint16_t lines, HelpFile& help) {
+  SetHelpLayout(file_name, marker, width, lines, help);
+  help.Found = help.HelpText.Load(source) == 0 ? 1 : 0;
 }
 
 int16_t HelpTopicLength(const HelpFile& help, int32_t topic) {

@@ -10,6 +10,7 @@
 
 namespace px {
 
+class ByteSource;
 class Toolkit;
 
 struct HelpFile {
@@ -29,6 +30,10 @@ struct HelpFile {
 // not be read.
 void InitHelp(Toolkit& tk, std::string_view file_name, std::string_view marker, uint16_t width,
               uint16_t lines, HelpFile& help);
+// The same with the help text read from `source` (memory, or a file already open); `file_name`
+// is only the name the "not found" message gives. Found is 0 when the source had a fault.
+void InitHelp(ByteSource& source, std::string_view file_name, std::string_view marker,
+              uint16_t width, uint16_t lines, HelpFile& help);
 // Shows one topic modally; returns when the help window is closed. Without a help file it shows
 // the message "File <name> not found." instead.
 void ShowHelp(Toolkit& tk, uint16_t topic, HelpFile& help);

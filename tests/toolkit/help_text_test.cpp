@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/byte_source.h"
 #include "files/file_services.h"
 #include "support/temp_dir.h"
 
@@ -28,6 +29,51 @@ TEST(HelpFileText, ReadsLinesOfADosTextFileOnceAndNeedsItNoLonger) {
   EXPECT_EQ(text.ReadTextLine(3), "");
   EXPECT_EQ(text.ReadTextLine(4), "last without end");
   for (int32_t n : {0, -1, 5, 70000}) EXPECT_EQ(text.ReadTextLine(n), "") << n;
+}
+
+// The first `good` bytes of a text, then a read fault.
+class FaultingSource final : public ByteSource {
+ public:
+  FaultingSource(std::string_view text, std::size_t good)
+      : m_bytes(Bytes(text.substr(0, good))), m_memory(m_bytes) {}
+  std::size_t Read(void* buffer, std::size_t n) override {
+    const std::size_t got = m_memory.Read(buffer, n);
+    if (got < n) m_fault = kErrorReadFault;
+    return got;
+  }
+  int64_t Size() override { return m_memory.Size(); }
+  void Seek(int64_t position) override { m_memory.Seek(position); }
+  uint16_t Fault() const override { return m_fault; }
+
+ private:
+  std::vector<uint8_t> m_bytes;
+  MemorySource m_memory;
+  uint16_t m_fault = 0;
+};
+
+TEST(HelpFileText, ReadsTheSameLinesFromMemoryAsFromTheFile) {
+  test::TempDir dir;
+  const std::string name = dir.File("px.hlp");
+  const std::string bytes = "first\r\n" + std::string(300, 'x') + "\nlone CR\r\r\n\r\nlast";
+  test::WriteBytes(name, Bytes(bytes));
+  HelpFileText from_file;
+  ASSERT_EQ(from_file.Load(name), 0);
+  const std::vector<uint8_t> memory = Bytes(bytes);
+  MemorySource source(memory);
+  HelpFileText from_memory;
+  from_memory.SetLines({"old"});
+  ASSERT_EQ(from_memory.Load(source), 0);
+  ASSERT_EQ(from_memory.LineCount(), from_file.LineCount());
+  for (int32_t n = 1; n <= from_file.LineCount(); ++n) {
+    EXPECT_EQ(from_memory.ReadTextLine(n), from_file.ReadTextLine(n)) << n;
+  }
+}
+
+TEST(HelpFileText, ASourceThatFaultsGivesItsFaultAndNoLines) {
+  FaultingSource source("first\r\nsecond\r\n", 9);
+  HelpFileText text;
+  EXPECT_EQ(text.Load(source), kErrorReadFault);
+  EXPECT_EQ(text.LineCount(), 0);
 }
 
 TEST(HelpFileText, LinesAreCutAt255Characters) {

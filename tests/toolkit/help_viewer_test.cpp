@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/byte_source.h"
 #include "support/temp_dir.h"
 #include "toolkit/list_box.h"
 #include "toolkit/records.h"
@@ -59,6 +60,27 @@ TEST(HelpViewer, InitHelpCentresTheWindowAndReadsTheFile) {
   EXPECT_EQ(text, "line 11");
   ReadHelpLine(help, text, 61);
   EXPECT_EQ(text, "");
+}
+
+TEST(HelpViewer, InitHelpFromMemoryLaysOutTheWindowAsFromTheFile) {
+  HelpRig h;
+  const std::vector<uint8_t> memory(h.bytes.begin(), h.bytes.end());
+  MemorySource source(memory);
+  HelpFile help;
+  InitHelp(source, "px.hlp", "{bend}", 196, 15, help);
+  const HelpFile& from_file = h.rig.tk.Help;
+  EXPECT_EQ(help.X, from_file.X);
+  EXPECT_EQ(help.Y, from_file.Y);
+  EXPECT_EQ(help.Width, from_file.Width);
+  EXPECT_EQ(help.Height, from_file.Height);
+  EXPECT_EQ(help.Lines, from_file.Lines);
+  EXPECT_EQ(help.Marker, "{bend}");
+  EXPECT_EQ(help.FileName, "px.hlp");
+  EXPECT_EQ(help.Found, 1);
+  EXPECT_EQ(HelpTopicLength(help, 20), 40);
+  std::string text;
+  ReadHelpLine(help, text, 11);
+  EXPECT_EQ(text, "line 11");
 }
 
 TEST(HelpViewer, ShowsTheTopicsLinesFromItsFirstLine) {
