@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "files/picture.h"
 #include "files/data_files.h"
+#include "files/picture.h"
 #include "fonts/fonts.h"
 #include "host/host.h"
 #include "screen/keyboard.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "host/pc/cp866.h"
 #include "fonts/fonts.h"
 #include "fonts/text_drawing.h"
+#include "host/pc/cp866.h"
 #include "support/screen_probe.h"
 #include "support/temp_dir.h"
 
