@@ -17,6 +17,7 @@
 #include "files/byte_blocks.h"
 #include "files/file_services.h"
 #include "files/picture_files.h"
+#include "files/safe_save.h"
 
 namespace px {
 
@@ -559,7 +560,8 @@ std::optional<std::vector<uint8_t>> BmpFileBytes(const Palette& palette, const P
 
 void PictureFiles::SaveBmp(const std::string& name, const Palette& palette,
                            const Picture& picture) {
-  Save(name, BmpFileBytes(palette, picture));
+  const std::optional<std::vector<uint8_t>> bytes = BmpFileBytes(palette, picture);
+  Saved(bytes ? std::optional(SaveFileSafely(name, *bytes)) : std::nullopt);
 }
 
 }  // namespace px

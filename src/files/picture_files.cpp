@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "files/byte_blocks.h"
 #include "files/file_services.h"
@@ -45,10 +47,12 @@ std::optional<std::size_t> WritablePixels(const Picture& picture) {
   return count;
 }
 
+using FilePieces = std::span<const std::span<const uint8_t>>;
+
 // The pieces of a file laid end to end in one block, for the callers that want the bytes. The
 // savers write the same pieces from where they are, so a conversion copies no picture into a
 // file buffer.
-std::vector<uint8_t> Joined(std::span<const std::span<const uint8_t>> pieces) {
+std::vector<uint8_t> Joined(FilePieces pieces) {
   std::size_t total = 0;
   for (const std::span<const uint8_t> piece : pieces) total += piece.size();
   std::vector<uint8_t> bytes;
@@ -59,19 +63,35 @@ std::vector<uint8_t> Joined(std::span<const std::span<const uint8_t>> pieces) {
   return bytes;
 }
 
-// A VGA file always holds a whole screen: the picture's own pixels, then zeros, never what the
-// buffer holds past the picture (a previous, larger picture's pixels).
-std::size_t VgaPicturePixels(std::size_t count) {
-  return std::min(count, kVgaPixelBytes);
+// Calls `use` with the pieces of the VGA file of the picture, laid end to end: the palette, the
+// picture's own pixels, then zeros to a whole screen, never what the buffer holds past the
+// picture (a previous, larger picture's pixels). No value, and no call, when the picture claims
+// more pixels than its buffer holds.
+template <typename Use>
+auto WithVgaPieces(const Palette& palette, const Picture& picture, Use use)
+    -> std::optional<decltype(use(FilePieces{}))> {
+  const std::optional<std::size_t> count = WritablePixels(picture);
+  if (!count) return std::nullopt;
+  const std::size_t shown = std::min(*count, kVgaPixelBytes);
+  const std::vector<uint8_t> zeros(kVgaPixelBytes - shown, 0);
+  const std::span<const uint8_t> pieces[] = {palette, std::span(picture.pixels).first(shown),
+                                             zeros};
+  return use(FilePieces(pieces));
 }
 
-// The BLK record's header: width and height.
-std::array<uint8_t, kPictureHeaderBytes> RecordHeader(const Picture& picture) {
+// The same for the BLK file: the palette, the record's width and height, the picture's pixels.
+template <typename Use>
+auto WithBlkPieces(const Palette& palette, const Picture& picture, Use use)
+    -> std::optional<decltype(use(FilePieces{}))> {
+  const std::optional<std::size_t> count = WritablePixels(picture);
+  if (!count) return std::nullopt;
   std::array<uint8_t, kPictureHeaderBytes> header{};
   ByteWriter fields(header);
   fields.U16(0, picture.width);
   fields.U16(2, picture.height);
-  return header;
+  const std::span<const uint8_t> pieces[] = {palette, header,
+                                             std::span(picture.pixels).first(*count)};
+  return use(FilePieces(pieces));
 }
 
 }  // namespace
@@ -109,13 +129,10 @@ void PictureFiles::FinishReading(File& file) {
   if (m_code == PictureFileCode::kOk) m_code = FileCode<PictureFileCode>(fault);
 }
 
-void PictureFiles::Save(const std::string& name, const std::optional<std::vector<uint8_t>>& bytes) {
-  // Refused before the target is touched, so an existing file of that name is kept.
-  if (!bytes) {
-    m_code = PictureFileCode::kUnwritablePicture;
-    return;
-  }
-  m_code = FileCode<PictureFileCode>(SaveFileSafely(name, *bytes));
+void PictureFiles::Saved(std::optional<uint16_t> save_code) {
+  // No save was made when the picture could not be written whole: refused before the target is
+  // touched, so an existing file of that name is kept.
+  m_code = save_code ? FileCode<PictureFileCode>(*save_code) : PictureFileCode::kUnwritablePicture;
 }
 
 void PictureFiles::LoadVga(const std::string& name, Palette& palette, Picture& picture) {
@@ -139,28 +156,13 @@ void PictureFiles::LoadVga(ByteSource& source, Palette& palette, Picture& pictur
 }
 
 std::optional<std::vector<uint8_t>> VgaFileBytes(const Palette& palette, const Picture& picture) {
-  const std::optional<std::size_t> count = WritablePixels(picture);
-  if (!count) return std::nullopt;
-  const std::size_t shown = VgaPicturePixels(*count);
-  const std::vector<uint8_t> zeros(kVgaPixelBytes - shown, 0);
-  const std::span<const uint8_t> pieces[] = {palette, std::span(picture.pixels).first(shown),
-                                             zeros};
-  return Joined(pieces);
+  return WithVgaPieces(palette, picture, Joined);
 }
 
 void PictureFiles::SaveVga(const std::string& name, const Palette& palette,
                            const Picture& picture) {
-  // Refused before the target is touched, so an existing file of that name is kept.
-  const std::optional<std::size_t> count = WritablePixels(picture);
-  if (!count) {
-    m_code = PictureFileCode::kUnwritablePicture;
-    return;
-  }
-  const std::size_t shown = VgaPicturePixels(*count);
-  const std::vector<uint8_t> zeros(kVgaPixelBytes - shown, 0);
-  const std::span<const uint8_t> pieces[] = {palette, std::span(picture.pixels).first(shown),
-                                             zeros};
-  m_code = FileCode<PictureFileCode>(SaveFileSafely(name, pieces));
+  Saved(WithVgaPieces(palette, picture,
+                      [&name](FilePieces pieces) { return SaveFileSafely(name, pieces); }));
 }
 
 void PictureFiles::LoadBlk(const std::string& name, Palette& palette, Picture& picture) {
@@ -221,26 +223,13 @@ void PictureFiles::LoadBlk(ByteSource& source, Palette& palette, Picture& pictur
 }
 
 std::optional<std::vector<uint8_t>> BlkFileBytes(const Palette& palette, const Picture& picture) {
-  const std::optional<std::size_t> count = WritablePixels(picture);
-  if (!count) return std::nullopt;
-  const std::array<uint8_t, kPictureHeaderBytes> header = RecordHeader(picture);
-  const std::span<const uint8_t> pieces[] = {palette, header,
-                                             std::span(picture.pixels).first(*count)};
-  return Joined(pieces);
+  return WithBlkPieces(palette, picture, Joined);
 }
 
 void PictureFiles::SaveBlk(const std::string& name, const Palette& palette,
                            const Picture& picture) {
-  // Refused before the target is touched, so an existing file of that name is kept.
-  const std::optional<std::size_t> count = WritablePixels(picture);
-  if (!count) {
-    m_code = PictureFileCode::kUnwritablePicture;
-    return;
-  }
-  const std::array<uint8_t, kPictureHeaderBytes> header = RecordHeader(picture);
-  const std::span<const uint8_t> pieces[] = {palette, header,
-                                             std::span(picture.pixels).first(*count)};
-  m_code = FileCode<PictureFileCode>(SaveFileSafely(name, pieces));
+  Saved(WithBlkPieces(palette, picture,
+                      [&name](FilePieces pieces) { return SaveFileSafely(name, pieces); }));
 }
 
 }  // namespace px

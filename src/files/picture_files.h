@@ -81,7 +81,8 @@ class PictureFiles {
                        PictureFileCode wrong_extension_code);
   // Closes a file that was read; a failure of the close is the code if nothing failed before.
   void FinishReading(File& file);
-  void Save(const std::string& name, const std::optional<std::vector<uint8_t>>& bytes);
+  // Sets the code from a save's result; no value means the picture could not be written whole.
+  void Saved(std::optional<uint16_t> save_code);
 
   PictureFileCode m_code = PictureFileCode::kOk;
 };
