@@ -46,9 +46,7 @@ void StoreScreenWithoutPointer(Pixtor& shell) {
 uint16_t UndoToMainPicture(Pixtor& shell, Window& window) {
   Toolkit& tk = shell.Tk();
   RestoreBackground(tk, window);
-  tk.mouse.MouseHide();
-  PutImage(tk.vga, 0, 0, shell.MainPicture());
-  tk.mouse.MouseShow();
+  shell.ShowMainPicture();
   OpenWindow(tk, window);
   return kResultStay;
 }
