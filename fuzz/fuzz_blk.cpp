@@ -91,22 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     const auto bytes = px::BlkFileBytes(palette, picture);
     Check(bytes.has_value(), "a loaded picture can be saved");
-    // Only the first `count` pixels are compared; they start as a new buffer's zeros.
-    px::Palette& palette_again = b.palette_again;
-    px::Picture& picture_again = b.picture_again;
-    palette_again.fill(0);
-    picture_again.width = 0;
-    picture_again.height = 0;
-    std::fill_n(picture_again.pixels.begin(), count, uint8_t{0});
-    px::MemorySource saved(*bytes);
-    files.LoadBlk(saved, palette_again, picture_again);
-    Check(files.TakePictureFileError() == px::PictureFileCode::kOk &&
-              picture_again.width == picture.width && picture_again.height == picture.height &&
-              palette_again == palette &&
-              std::equal(picture.pixels.begin(),
-                         picture.pixels.begin() + static_cast<std::ptrdiff_t>(count),
-                         picture_again.pixels.begin()),
-          "SaveBlk and LoadBlk give the picture back");
+    px::fuzz::CheckSavedGivesBack(
+        *bytes, palette, picture, b.palette_again, b.picture_again,
+        [&files](px::ByteSource& source, px::Palette& p, px::Picture& q) {
+          files.LoadBlk(source, p, q);
+          return files.TakePictureFileError() == px::PictureFileCode::kOk;
+        },
+        "SaveBlk and LoadBlk give the picture back");
   }
   return 0;
 }

@@ -150,23 +150,13 @@ void CheckReloadAndSave(px::PictureFiles& files, std::span<const uint8_t> input,
   Check(bytes.has_value(), "a loaded picture can be saved");
   const std::size_t stored_bytes = (picture.width + 3u) / 4 * 4 * std::size_t{picture.height};
   if (stored_bytes > px::kMaxPicturePixels) return;
-  // Only the first `count` pixels are compared; they start as a new buffer's zeros.
-  const std::size_t count = std::size_t{picture.width} * picture.height;
-  px::Palette& palette_again = b.palette_again;
-  px::Picture& again_picture = b.picture_again;
-  palette_again.fill(0);
-  again_picture.width = 0;
-  again_picture.height = 0;
-  std::fill_n(again_picture.pixels.begin(), count, uint8_t{0});
-  px::MemorySource saved(*bytes);
-  files.LoadBmp(saved, palette_again, again_picture);
-  Check(files.TakePictureFileError() == PictureFileCode::kOk &&
-            again_picture.width == picture.width && again_picture.height == picture.height &&
-            palette_again == palette &&
-            std::equal(picture.pixels.begin(),
-                       picture.pixels.begin() + static_cast<std::ptrdiff_t>(count),
-                       again_picture.pixels.begin()),
-        "SaveBmp and LoadBmp give the picture back");
+  px::fuzz::CheckSavedGivesBack(
+      *bytes, palette, picture, b.palette_again, b.picture_again,
+      [&files](px::ByteSource& source, px::Palette& p, px::Picture& q) {
+        files.LoadBmp(source, p, q);
+        return files.TakePictureFileError() == PictureFileCode::kOk;
+      },
+      "SaveBmp and LoadBmp give the picture back");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // What the fuzz targets share: a failed check aborts with a line saying what failed, so that
 // libFuzzer keeps the input and the report tells why.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "files/byte_source.h"
 #include "files/picture.h"
 #include "support/refused_load.h"
 
@@ -79,6 +81,29 @@ inline void Capture(const px::Palette& palette, const px::Picture& picture,
   state.width = picture.width;
   state.height = picture.height;
   state.pixels.assign(picture.pixels.begin(), picture.pixels.end());
+}
+
+// Reads the saved bytes back with `load` (a reader of a byte source that says whether it loaded)
+// into `palette_again` and `picture_again`, whose palette, size and first width x height pixels
+// are cleared first, and checks that they give the picture back: its size, its palette and its
+// pixels.
+template <typename Load>
+void CheckSavedGivesBack(std::span<const uint8_t> saved, const px::Palette& palette,
+                         const px::Picture& picture, px::Palette& palette_again,
+                         px::Picture& picture_again, Load load, const char* what) {
+  const std::size_t count = std::size_t{picture.width} * picture.height;
+  palette_again.fill(0);
+  picture_again.width = 0;
+  picture_again.height = 0;
+  std::fill_n(picture_again.pixels.begin(), count, uint8_t{0});
+  px::MemorySource source(saved);
+  const bool loaded = load(source, palette_again, picture_again);
+  Check(loaded && picture_again.width == picture.width && picture_again.height == picture.height &&
+            palette_again == palette &&
+            std::equal(picture.pixels.begin(),
+                       picture.pixels.begin() + static_cast<std::ptrdiff_t>(count),
+                       picture_again.pixels.begin()),
+        what);
 }
 
 }  // namespace px::fuzz
