@@ -43,7 +43,7 @@ xvfb_start() {
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$xvfb_display_file" >"$1" 2>&1 &
   xvfb_pid=$!
   local _
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -s "$xvfb_display_file" ] && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
@@ -61,7 +61,7 @@ app_start() {
   (cd "$dir" && PIXTOR_SCALE=$scale exec "$@" >"$log" 2>&1) &
   app_pid=$!
   window=
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     window=$(xdotool search --pid "$app_pid" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
     sleep 0.1
@@ -82,4 +82,68 @@ app_wait_end() {
     sleep 0.1
   done
   app_ended
+}
+
+# --- Clicks as people make them, and waits for what the screen shows. ---
+# These use the picture's coordinates: pixel (x, y) of the 320 x 200 screen is the square of
+# side $scale at (X + scale * x, Y + scale * y) on the display.
+#
+#   click [BUTTON]             press, hold, release; the holds take 60, 120 and 250 ms in turn
+#                              (or $click_hold seconds where it is set), as a hand gives them.
+#   pixel_rgb X Y              the colour the display shows at picture pixel (X, Y), as "r,g,b".
+#   wait_rgb X Y RGB [TENTHS]  waits until pixel (X, Y) shows RGB (a "!" before it: until it no
+#                              longer does); false after TENTHS tenths of a second (default 150).
+#   wait_window X Y [TENTHS]   waits for a window at (X, Y) to show its title bar.
+#   wait_window_closed X Y [TENTHS]
+#   wait_file PATH [TENTHS]    waits for PATH to exist and keep its size for a moment.
+#
+# Time-outs are generous: on a busy machine a window may take a second or more to open, and a
+# wait ends as soon as the state is seen.
+
+click_holds=(0.06 0.12 0.25)
+click_count=0
+title_rgb=0,0,130
+
+click() {
+  local button=${1:-1}
+  local hold=${click_hold:-${click_holds[$((click_count % ${#click_holds[@]}))]}}
+  click_count=$((click_count + 1))
+  xdotool mousedown "$button"
+  sleep "$hold"
+  xdotool mouseup "$button"
+}
+
+pixel_rgb() {
+  import -window root -crop "1x1+$((X + scale * $1 + scale / 2))+$((Y + scale * $2 + scale / 2))" \
+    +repage -depth 8 txt:- 2>/dev/null |
+    sed -n '2s/[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+wait_rgb() {
+  local want=$3 tries=${4:-150} negate= shown _
+  if [ "${want#!}" != "$want" ]; then negate=1; want=${want#!}; fi
+  for _ in $(seq "$tries"); do
+    shown=$(pixel_rgb "$1" "$2")
+    if [ -z "$negate" ] && [ "$shown" = "$want" ]; then return 0; fi
+    if [ -n "$negate" ] && [ -n "$shown" ] && [ "$shown" != "$want" ]; then return 0; fi
+    sleep 0.1
+  done
+  echo "time-out: pixel ($1, $2) shows $shown, waited for ${negate:+not }$want" >&2
+  return 1
+}
+
+wait_window() { wait_rgb $(($1 + 2)) $(($2 + 2)) "$title_rgb" "${3:-150}"; }
+wait_window_closed() { wait_rgb $(($1 + 2)) $(($2 + 2)) "!$title_rgb" "${3:-150}"; }
+
+wait_file() {
+  local tries=${2:-150} size= _
+  for _ in $(seq "$tries"); do
+    if [ -f "$1" ]; then
+      [ "$(stat -c %s "$1")" = "$size" ] && return 0
+      size=$(stat -c %s "$1")
+    fi
+    sleep 0.1
+  done
+  echo "time-out: $1 did not appear" >&2
+  return 1
 }
