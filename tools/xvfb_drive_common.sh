@@ -58,6 +58,7 @@ xvfb_start() {
 app_start() {
   local dir=$1 log=$2 _
   shift 2
+  case $log in /*) ;; *) log=$PWD/$log ;; esac  # the program runs in DIR
   (cd "$dir" && PIXTOR_SCALE=$scale exec "$@" >"$log" 2>&1) &
   app_pid=$!
   window=

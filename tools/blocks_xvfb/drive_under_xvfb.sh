@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs Pixtor in a real window on a private Xvfb display and uses the Blocks manipulator, Rotate
 # Block and Colour Replace as a person would, with xdotool, on a picture made by ImageMagick:
-# real drags, short clicks, the Enter key over a button, right clicks that end the tools. Each
+# real drags, clicks held 60 to 250 ms, right clicks that end the tools. Each
 # session saves the picture through the File window and ends with Alt-X; replay_blocks.py then
 # replays what was done on the original picture with independent models and compares every
 # pixel of the saved file.
@@ -24,10 +24,8 @@ convert -seed 7 -size 320x200 plasma:fractal -colors 240 -type Palette -compress
 
 # Screen pixel (x, y) of the 320 x 200 picture -> the middle of its square on the display.
 at() { xdotool mousemove $((X + scale * $1 + 1)) $((Y + scale * $2 + 1)); sleep 0.15; }
-tap() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
-# A button that must act exactly once: the pointer on it and Enter pressed.
-enter_on() { at "$1" "$2"; xdotool key Return; sleep 0.25; }
-right() { xdotool click 3; sleep 0.5; }
+tap() { at "$1" "$2"; click; sleep 0.4; }
+right() { click 3; sleep 0.5; }
 drag() {  # x1 y1 x2 y2: press, move in eight steps, release
   at "$1" "$2"
   xdotool mousedown 1
@@ -61,8 +59,13 @@ end_session() {
   xdotool key alt+x
   wait "$app_pid" || true
   app_pid=
-  echo "$session: $(python3 "$here/replay_blocks.py" "$out/original.bmp" "$out/$session/work.bmp" "$ops")"
+  local result status=0
+  result=$(python3 "$here/replay_blocks.py" "$out/original.bmp" "$out/$session/work.bmp" \
+    "$ops") || status=$?
+  echo "$session: $result"
+  [ "$status" -eq 0 ] || failures=$((failures + 1))
 }
+failures=0
 
 # 1. Block, Copy, Sprite, the mirrors and Resize.
 start_session pastes
@@ -88,12 +91,12 @@ tap 74 18
 tap 18 188; drag 100 60 129 79; right; log cut 100 60 129 79
 tap 49 188; tap 200 100; log paste 200 100; right
 tap 261 188                      # Rotate
-for _ in 1 2 3 4 5 6 7 8 9; do enter_on 75 179; done
+for _ in 1 2 3 4 5 6 7 8 9; do tap 75 179; done   # "+": 10 degrees a click
 log rotate 100 60 90
 shot quarter
 tap 185 179; tap 160 100         # Centre, then the new centre
-for _ in 1 2 3 4 5 6 7; do enter_on 160 179; done
-enter_on 75 179
+for _ in 1 2 3 4 5 6 7; do tap 160 179; done      # the step's "-": 10 down to 3
+tap 75 179
 log rotate 160 100 93
 shot turned
 xdotool key Escape; sleep 0.3
@@ -114,4 +117,5 @@ shot replaced
 xdotool key Escape; sleep 0.3
 xdotool key Escape; sleep 0.3
 end_session
-echo "screenshots and logs in $out"
+echo "$failures sessions differ from the model; screenshots and logs in $out"
+[ "$failures" -eq 0 ]

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Clicks the toolkit gallery and the input probe in real windows on a private Xvfb display with
 # xdotool, as a person (or a touchpad) would, and counts what the clicks did:
-#   - zero-length clicks (xdotool click: press and release at once) on "Press me", slow and in a
-#     fast burst, and on the spinner's arrows: each must act exactly once;
+#   - clicks held 60 to 250 ms, as a hand gives them, and zero-length clicks (xdotool click:
+#     press and release at once, as a touchpad gives them) on "Press me", slow and in a fast
+#     burst, and on the spinner's arrows: each must act exactly once;
 #   - right clicks that close the help viewer: each must close it and nothing more;
-#   - a drag of the window by its title bar, and held presses on "Press me" and on an arrow,
-#     which repeat once a tick while held;
+#   - a drag of the window by its title bar, and held presses: "Press me" acts once however long
+#     it is held, an arrow repeats once a tick only after a delay;
 #   - the notes list: one click below its thumb pages down once;
 #   - the input probe's events: one Enter per click (a double click too), one Esc per right click.
 # Prints one line per check with the figures and ends with status 1 if any check failed.
@@ -86,6 +87,13 @@ xdotool click --repeat 20 --delay 80 1
 settle
 check "20 clicks on Press me, 80 ms apart" 20 "$(presses)"
 
+xdotool key F2
+sleep 0.3
+at 40 30
+for _ in $(seq 12); do click; sleep 0.15; done
+settle
+check "12 clicks on Press me held 60, 120 and 250 ms" 12 "$(presses)"
+
 # Faster than a hand: a button acts at most once a tick, and a few clicks wait their turn; the
 # rest join them. None may act twice.
 xdotool key F2
@@ -108,6 +116,14 @@ at 97 74
 xdotool click --repeat 10 --delay 80 1
 settle; xdotool click 1; sleep 0.3
 check "10 clicks on the decrease arrow, 80 ms apart (from 14)" 4 "$(colour)"
+at 107 74
+for _ in $(seq 6); do click; sleep 0.15; done
+settle; xdotool click 1; sleep 0.3
+check "6 clicks on the increase arrow held 60, 120 and 250 ms (from 4)" 10 "$(colour)"
+at 97 74
+for _ in $(seq 6); do click; sleep 0.15; done
+settle; xdotool click 1; sleep 0.3
+check "6 clicks on the decrease arrow held 60, 120 and 250 ms (from 10)" 4 "$(colour)"
 
 # Right clicks: F1 over "Press me" opens its help, a right click closes the help and leaves the
 # gallery open (a second Esc would close the gallery too).
@@ -139,24 +155,39 @@ xdotool mouseup 1
 settle
 check "window dragged by the title bar" "0,6" "$(position)"
 
-# Held presses repeat once a tick (about 18 a second); the window is now at (0, 6).
+# Held presses; the window is now at (0, 6). A button acts once however long it is held; an
+# arrow acts at the press and repeats once a tick (about 18 a second) after about 0.45 s.
 before=$(presses)
 at 30 28
 xdotool mousedown 1
-sleep 0.55
+sleep 1
 xdotool mouseup 1
 settle
-held_presses=$(($(presses) - before))
-in_range=$([ "$held_presses" -ge 8 ] && [ "$held_presses" -le 14 ] && echo yes || echo no)
-check "Press me held 0.55 s repeats about once a tick" yes "$in_range" "$held_presses activations"
+check "Press me held 1 s acts once" 1 "$(($(presses) - before))"
+before=$(colour)
 at 97 72
 xdotool mousedown 1
 sleep 0.2
 xdotool mouseup 1
 settle; xdotool click 1; sleep 0.3
-held_steps=$(($(colour) - 4))
-in_range=$([ "$held_steps" -ge 3 ] && [ "$held_steps" -le 8 ] && echo yes || echo no)
-check "increase arrow held 0.2 s repeats about once a tick" yes "$in_range" "$held_steps steps"
+check "increase arrow held 0.2 s steps once (from $before)" $((before + 1)) "$(colour)"
+# The spinner holds 0 to 15: held 2 s, the arrow runs it to the top; held 0.8 s, the decrease
+# arrow acts at once and again at each tick after the first 8 (6 or 7 more), where a repeat
+# without the delay would run it down by 14 or 15.
+at 97 72
+xdotool mousedown 1
+sleep 2
+xdotool mouseup 1
+settle; xdotool click 1; sleep 0.3
+check "increase arrow held 2 s runs the colour to the top" 15 "$(colour)"
+at 87 72
+xdotool mousedown 1
+sleep 0.8
+xdotool mouseup 1
+settle; xdotool click 1; sleep 0.3
+held_steps=$((15 - $(colour)))
+in_range=$([ "$held_steps" -ge 3 ] && [ "$held_steps" -le 11 ] && echo yes || echo no)
+check "decrease arrow held 0.8 s repeats only after a delay" yes "$in_range" "$held_steps steps"
 
 # A right click on the gallery itself closes it.
 at 200 100

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs Pixtor in a real window on a private Xvfb display and paints with the Editor and Magnify as
-# a person would, with xdotool: real drags and very short clicks with every tool, the colour
-# strip and the BackColour box, Magnify by mouse and keyboard, then "Save" in the File window.
+# a person would, with xdotool: clicks held 60 to 250 ms, real drags and very short clicks with
+# every tool, the colour strip and the BackColour box, Magnify by mouse and keyboard, then "Save"
+# in the File window.
 # The saved picture is compared pixel by pixel with an independent model of what each step
 # draws, and the CPU time Pixtor uses is measured while the Editor is idle, while a tool waits
 # and while a line is dragged, in percent of one core.
 #
-# The tools that start at once (Line, Eline, Box, Circle, Arc) are started with the Enter key
-# over their button, so that the click on the button is not taken as their first press.
+# Every tool is started by a click on its button; the press on the button is never the tool's
+# first press, so no button leaves a dot under itself.
 #
 # Usage: tools/editor_drive/drive_under_xvfb.sh BUILD_DIR [OUT_DIR] [SECONDS]
 # Needs Xvfb, xdotool, ImageMagick's import and python3.
@@ -28,9 +29,8 @@ app_start "$work" "$out/pixtor.out" "$pixtor"
 
 # Screen pixel (x, y) of the 320 x 200 picture -> the middle of its square on the display.
 at() { xdotool mousemove $((X + scale * $1 + 1)) $((Y + scale * $2 + 1)); sleep 0.05; }
-tap() { at "$1" "$2"; xdotool click 1; sleep 0.25; }
-enter_on() { at "$1" "$2"; xdotool key Return; sleep 0.25; }
-rclick() { xdotool click 3; sleep 0.3; }
+tap() { at "$1" "$2"; click; sleep 0.25; }
+rclick() { click 3; sleep 0.3; }
 key() { xdotool key "$@"; sleep 0.3; }
 drag() {  # x1 y1 x2 y2 moves
   at "$1" "$2"; xdotool mousedown 1; sleep 0.05
@@ -58,42 +58,43 @@ tap 43 18                  # "Edit"
 at 160 60
 cpu_during "Editor idle" "$seconds"
 
-enter_on "${line[@]}"
+tap "${line[@]}"
 cpu_during "Line waiting for a press" "$seconds"
 drag 20 30 90 70 8; rclick
-enter_on "${eline[@]}"
+tap "${eline[@]}"
 at 250 100; xdotool mousedown 1; for p in "290 100" "290 80" "270 60"; do at $p; done
 sleep 0.05; xdotool mouseup 1; sleep 0.15; rclick
-enter_on "${box[@]}"; drag 100 10 140 40 5; rclick
+tap "${box[@]}"; drag 100 10 140 40 5; rclick
 tap "${bar[@]}"; drag 150 10 170 25 4; rclick
-enter_on "${circle[@]}"; drag 60 60 75 60 3; rclick
-enter_on "${arc[@]}"; drag 130 80 160 95 3; rclick
+tap "${circle[@]}"; drag 60 60 75 60 3; rclick
+tap "${arc[@]}"; drag 130 80 160 95 3; rclick
 tap "${draw[@]}"; tap 5 5; tap 7 5; tap 9 5; rclick
 tap "${lastic[@]}"; tap 315 195; rclick
 tap "${hbrush[@]}"; tap 317 100; rclick
 tap "${vbrush[@]}"; tap 5 197; rclick
 tap "${figure[@]}"; tap 200 20; tap 260 30; tap 240 90; at 300 60; sleep 0.2; rclick
 # An outline in colour 9 (the colours swapped through the BackColour box), then Paint inside it.
-tap "${back_box[@]}"; enter_on "${box[@]}"; drag 20 80 60 110 4; rclick; tap "${back_box[@]}"
+tap "${back_box[@]}"; tap "${box[@]}"; drag 20 80 60 110 4; rclick; tap "${back_box[@]}"
 tap "${paint[@]}"; tap 40 95; rclick
 # A strip pick: colour 77 for a Lastic square.
 tap $((4 + 4 * 13 + 2)) $((159 + 4 * 1 + 2))
 tap "${lastic[@]}"; tap 200 110; rclick
 tap $((4 + 4 * 10 + 2)) $((159 + 2))          # colour 10 again, 77 as BackColour
 # Two lines, then Undo takes the second away.
-enter_on "${line[@]}"; drag 100 150 150 160 2; drag 100 170 150 190 2; rclick
+tap "${line[@]}"; drag 100 150 150 160 2; drag 100 170 150 190 2; rclick
 tap "${undo[@]}"
 # Very short clicks (press and release at once): the host shows the program one held sample,
 # the press, so a rubber-band tool takes it and finds the button up at its first look: nothing is
 # drawn. Held a moment, the click leaves the shape of a drag that did not move: one pixel for
 # Line, Eline, Box and Bar, nothing for Circle and Arc.
+zero_click() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
 short_press() { at "$1" "$2"; xdotool mousedown 1; sleep 0.05; xdotool mouseup 1; sleep 0.4; }
-enter_on "${line[@]}"; tap 180 45; short_press 180 48; rclick
-enter_on "${eline[@]}"; tap 185 45; short_press 185 48; rclick
-enter_on "${box[@]}"; tap 190 45; short_press 190 48; rclick
-tap "${bar[@]}"; sleep 0.3; tap 195 45; short_press 195 48; rclick
-enter_on "${circle[@]}"; tap 200 45; short_press 200 48; rclick
-enter_on "${arc[@]}"; tap 205 45; short_press 205 48; rclick
+tap "${line[@]}"; zero_click 180 45; short_press 180 48; rclick
+tap "${eline[@]}"; zero_click 185 45; short_press 185 48; rclick
+tap "${box[@]}"; zero_click 190 45; short_press 190 48; rclick
+tap "${bar[@]}"; sleep 0.3; zero_click 195 45; short_press 195 48; rclick
+tap "${circle[@]}"; zero_click 200 45; short_press 200 48; rclick
+tap "${arc[@]}"; zero_click 205 45; short_press 205 48; rclick
 # Slow drags, one pixel a step, so that every position is sampled: Draw leaves the path, HBrush a
 # stamp at every position of it.
 tap "${draw[@]}"; sleep 0.3; drag 180 55 200 55 20; rclick
@@ -101,7 +102,7 @@ tap "${hbrush[@]}"; sleep 0.3; drag 180 60 190 60 10; rclick
 shot 01_editor
 
 # A drag for the CPU figure: the line follows the pointer round a circle.
-enter_on "${line[@]}"
+tap "${line[@]}"
 at 160 100; xdotool mousedown 1
 moves=()
 for i in $(seq 0 $((seconds * 100 + 200))); do
@@ -126,15 +127,19 @@ shot 02_magnify_keys
 key Escape
 # Magnify again, its preview chooses the area at (290, 180), which hangs past both edges: cell
 # (29, 19) is the screen's last pixel, cell (30, 0) lies past the right edge. A click paints its
-# cell; released before the grid looks at the button again, it leaves the grid's loop at once.
+# cell.
 tap "${magnify[@]}"
-tap 29 30; sleep 0.3; at 290 180; sleep 0.3; xdotool click 1; sleep 0.5
+tap 29 30; sleep 0.3; at 290 180; sleep 0.3; click; sleep 0.5
 for cell in "29 19" "30 0" "0 0"; do
   set -- $cell
   tap $((60 + 5 * $1 + 1)) $((16 + 5 * $2 + 1))
 done
 shot 03_magnify_edge
-key Escape                 # closes Magnify: the area goes back onto the screen
+# Esc ends the grid's keyboard loop where a click left it running, and closes Magnify: the area
+# goes back onto the screen. Magnify's grey column below its Undo shows while it is open.
+key Escape
+wait_rgb 30 100 '!195,195,195' 10 2>/dev/null || key Escape
+wait_rgb 30 100 '!195,195,195' || { echo "Magnify did not close"; exit 1; }
 key Escape                 # closes the Editor, which stores the screen
 tap 15 18                  # "File"
 tap 113 99                 # "Save": newpage.blk in Pixtor's directory

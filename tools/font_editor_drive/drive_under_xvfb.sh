@@ -40,8 +40,7 @@ app_start "$work" "$out/pixtor.out" "$build/apps/pixtor/pixtor"
 
 # Screen pixel (x, y) of the 320 x 200 picture -> the middle of its square on the display.
 at() { xdotool mousemove $((X + scale * $1 + 1)) $((Y + scale * $2 + 1)); sleep 0.15; }
-# A very short click, as a touchpad tap gives it.
-tap() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
+tap() { at "$1" "$2"; click; sleep 0.4; }
 hold() { at "$1" "$2"; xdotool mousedown 1; sleep "$3"; xdotool mouseup 1; sleep 0.4; }
 drag() {
   at "$1" "$2"; xdotool mousedown 1; sleep 0.2
@@ -90,13 +89,13 @@ at "${empty[@]}"; sleep 0.3; shot 01_latrus3_edited
 tap "${close_box[@]}"
 file_save latrus3_out.fnt
 
-# 2. px.fnt (6 x 8): the Enter key on cell (1, 1); a short hold on cell (0, 2) keeps the grid's
+# 2. px.fnt (6 x 8): the Enter key on cell (1, 1); a click on cell (0, 2) leaves the grid's
 #    loop running for the keys, Right, Space, Right, Space, Space (cells 1, 2, 3), and Esc ends
 #    the loop; then F2 writes the font image under its own name.
 file_load px_copy.fnt
 font_editor
 at $(cell 1 1); key Return
-hold $(cell 0 2) 0.2
+tap $(cell 0 2)
 key Right; key space; key Right; key space; key space; key Escape
 at "${empty[@]}"; sleep 0.3; shot 02_px_edited
 key F2
@@ -144,15 +143,13 @@ def check(label, got, want):
     return False
 ok = True
 
-# 1. Code 0's rows 0 and 7, and row 3 of the code one click reached (1, or 2 when the short click
-#    was seen twice: the spinner repeats while a button is held).
+# 1. Code 0's rows 0 and 7, and row 3 of code 1, which one click on the code's arrow reached.
 orig = read("latrus3.fnt.orig")
 got = read("latrus3_out.fnt")
 want = bytearray(orig)
 want[2 + 0] ^= 0x80
 want[2 + 7] ^= 0x01
-code = next((c for c in (1, 2) if got[2 + 8 * c + 3] != orig[2 + 8 * c + 3]), 1)
-print(f"latrus3: the code spinner reached {code}")
+code = 1
 want[2 + 8 * code + 3] ^= 0x10
 ok &= check("latrus3_out.fnt", got, want)
 ok &= check("latrus3.fnt untouched", read("latrus3.fnt"), orig)
@@ -165,14 +162,13 @@ want[2 + 8 * code + 1] ^= 0x40
 want[2 + 8 * code + 2] ^= 0xF0
 ok &= check("px_copy.fnt (F2)", read("px_copy.fnt"), want)
 
-# 3. big: size X one or two below 16 (a short click on a spinner arrow may be seen twice); in
-#    the glyph, row 0 cells 0, 7, 8, 15 toggled (word 8181h, bytes 81 81), row 5 cell 5 (word
-#    0400h, bytes 00 04), and row 10 cells 0..10 given the state the first of them took.
+# 3. big: size X one below 16 (one click on its arrow); in the glyph, row 0 cells 0, 7, 8, 15
+#    toggled (word 8181h, bytes 81 81), row 5 cell 5 (word 0400h, bytes 00 04), and row 10
+#    cells 0..10 given the state the first of them took.
 orig = read("big.fnt.orig")
 got = read("big.fnt")
 want = bytearray(orig)
-want[0] = got[0] if got[0] in (14, 15) else 15
-print(f"big: size X went down to {got[0]}")
+want[0] = 15
 base = 2 + 32 * code
 want[base + 0] ^= 0x81
 want[base + 1] ^= 0x81

@@ -32,8 +32,8 @@ app_start "$work" "$out/pixtor.out" "$pixtor_dir/pixtor"
 
 # Screen pixel (x, y) of the 320 x 200 picture -> the middle of its square on the display.
 at() { xdotool mousemove $((X + scale * $1 + 1)) $((Y + scale * $2 + 1)); sleep 0.15; }
-tap() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
-right() { xdotool click 3; sleep 0.4; }
+tap() { at "$1" "$2"; click; sleep 0.4; }
+right() { click 3; sleep 0.4; }
 hold() { at "$1" "$2"; xdotool mousedown 1; sleep "$3"; xdotool mouseup 1; sleep 0.3; }
 key() { xdotool key "$@"; sleep 0.4; }
 type_text() { xdotool type --delay 90 "$1"; sleep 0.4; }
@@ -59,7 +59,7 @@ shot 02_latrus_loaded
 tap 235 69                                   # "Texting"
 at 20 140
 type_text 'Hello, мир! 866'
-xdotool click 1; sleep 0.4                   # one new line per click
+click; sleep 0.4                             # one new line per click
 type_text 'ok'
 at 300 150
 type_text 'wrap'                             # "ap" goes to the next line

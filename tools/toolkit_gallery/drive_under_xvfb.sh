@@ -23,7 +23,7 @@ app_start "$gallery_dir" "$out/gallery.out" ./toolkit_gallery
 
 # Screen pixel (x, y) of the 320 x 200 picture -> the middle of its square on the display.
 at() { xdotool mousemove $((X + scale * $1 + 1)) $((Y + scale * $2 + 1)); sleep 0.1; }
-tap() { at "$1" "$2"; xdotool click 1; sleep 0.3; }
+tap() { at "$1" "$2"; click; sleep 0.3; }
 shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1.png"; }
 # The clock of the window at (10, 8): columns 262..293, rows 9..19 of the picture.
 clock_box="rectangle $((262 * scale)),$((9 * scale)) $((294 * scale - 1)),$((20 * scale - 1))"
@@ -38,6 +38,8 @@ convert "$out/headless.png" -fill black -draw "$clock_box" "$out/headless_nocloc
 differing=$(compare -metric AE "$out/01_first_noclock.png" "$out/headless_noclock.png" \
   "$out/01_difference.png" 2>&1 || true)
 echo "window against the headless snapshot: $differing differing pixels (clock left out)"
+failed=0
+[ "$differing" = 0 ] || { echo "FAIL the window differs from the headless picture"; failed=1; }
 
 # 2. Idle CPU of the open window.
 ticks_per_second=$(getconf CLK_TCK)
@@ -89,3 +91,4 @@ app_wait_end 30 || { echo "Alt-X did not end the gallery"; exit 1; }
 wait "$app_pid" && status=0 || status=$?
 app_pid=
 echo "Alt-X ended the gallery with status $status; screenshots in $out"
+exit $((failed || status))
