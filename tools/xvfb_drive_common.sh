@@ -148,3 +148,43 @@ wait_file() {
   echo "time-out: $1 did not appear" >&2
   return 1
 }
+
+# --- Pixtor's File window, at its start place (0, 0). ---
+#   open_file_window           a click on the menu bar's "File", then waits for the window.
+#   save_to PATH               a click on "Save", then waits for PATH to be written anew.
+#   key_writes PATH KEY        presses KEY (F2), then waits for PATH to be written anew.
+# Both stop the script when the state does not come.
+
+open_file_window() {
+  xdotool mousemove $((X + scale * 15 + 1)) $((Y + scale * 18 + 1))
+  sleep 0.1
+  click
+  wait_rgb 40 100 255,255,255 || { echo "the File window did not open"; exit 1; }
+}
+
+file_stamp() { date -r "$1" +%s.%N 2>/dev/null || echo none; }
+
+wait_written() {  # PATH STAMP: until PATH's stamp is no longer STAMP
+  local _
+  for _ in $(seq 150); do
+    [ "$(file_stamp "$1")" != "$2" ] && wait_file "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+save_to() {
+  local before
+  before=$(file_stamp "$1")
+  xdotool mousemove $((X + scale * 113 + 1)) $((Y + scale * 99 + 1))
+  sleep 0.1
+  click
+  wait_written "$1" "$before" || { echo "\"Save\" did not write $1"; exit 1; }
+}
+
+key_writes() {
+  local before
+  before=$(file_stamp "$1")
+  xdotool key "$2"
+  wait_written "$1" "$before" || { echo "$2 did not write $1"; exit 1; }
+}

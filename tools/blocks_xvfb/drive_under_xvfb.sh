@@ -53,8 +53,8 @@ start_session() {
 }
 
 end_session() {
-  tap 15 18      # File
-  tap 113 99     # Save
+  open_file_window
+  save_to "$out/$session/work.bmp"
   xdotool key Escape; sleep 0.3
   xdotool key alt+x
   wait "$app_pid" || true

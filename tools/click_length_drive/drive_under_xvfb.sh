@@ -59,7 +59,7 @@ editor_back() {  # WHAT: after WHAT, the Editor is expected to show (no tool run
 
 # Every file of the session's directory with its size and time of change.
 listing() { find "$work" -maxdepth 1 -type f -printf '%f %s %T@\n' | sort; }
-file_window() { at 15 18; click; need file_open; }
+file_window() { open_file_window; }
 # In the File window: the name field emptied, NAME typed, then a click on BUTTON (x y), without
 # Enter: the click that ends the field's editing is the button's click.
 name_then() {
@@ -124,7 +124,9 @@ run_session() {
   tap 66 77
   for k in Right space Right space space Escape; do key "$k"; done
   shot font
-  key F2; sleep 1
+  stamp=$(file_stamp "$work/font.fnt")
+  key F2
+  wait_written "$work/font.fnt" "$stamp" || fail "$session: F2 in the Font editor wrote no font"
   key Escape; need wait_window_closed 60 50 || return 0
 
   # The Palette editor: three clicks on Red's up arrow for colour 10, a click beside the spinner

@@ -141,8 +141,8 @@ key Escape
 wait_rgb 30 100 '!195,195,195' 10 2>/dev/null || key Escape
 wait_rgb 30 100 '!195,195,195' || { echo "Magnify did not close"; exit 1; }
 key Escape                 # closes the Editor, which stores the screen
-tap 15 18                  # "File"
-tap 113 99                 # "Save": newpage.blk in Pixtor's directory
+open_file_window
+save_to "$work/newpage.blk"  # in Pixtor's directory
 key Escape
 xdotool keydown alt; xdotool key x; xdotool keyup alt
 app_wait_end 30 || { echo "Alt-X did not end Pixtor"; exit 1; }

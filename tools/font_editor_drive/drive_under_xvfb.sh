@@ -59,17 +59,17 @@ code_up=(250 139)
 close_box=(250 55)
 
 file_load() {  # name
-  tap 15 18                      # "File"
+  open_file_window
   tap 100 51; key End; for _ in $(seq 20); do xdotool key BackSpace; done
   xdotool type --delay 60 "$1"; key Return
   tap 113 84                     # "Load"
   key Escape
 }
 file_save() {  # name
-  tap 15 18
+  open_file_window
   tap 100 51; key End; for _ in $(seq 20); do xdotool key BackSpace; done
   xdotool type --delay 60 "$1"; key Return
-  tap 113 99                     # "Save"
+  save_to "$work/$1"
   key Escape
 }
 font_editor() { tap 179 18; }
@@ -98,7 +98,7 @@ at $(cell 1 1); key Return
 tap $(cell 0 2)
 key Right; key space; key Right; key space; key space; key Escape
 at "${empty[@]}"; sleep 0.3; shot 02_px_edited
-key F2
+key_writes "$work/px_copy.fnt" F2
 key Escape
 
 # 3. The large font: row 0 cells 0, 7, 8, 15 clicked, a one-second hold on (5, 5), a drag along
@@ -112,7 +112,7 @@ drag $(cell 0 10) $((66 + 50)) $((67 + 50))
 tap "${empty[@]}"
 tap "${size_x_down[@]}"
 tap "${empty[@]}"
-key F2
+key_writes "$work/big.fnt" F2
 at "${empty[@]}"; sleep 0.3; shot 03_big_edited
 key Escape
 

@@ -87,16 +87,15 @@ cat >>"$out/run2.json" <<EOF
   "keys": ["P","i","x"," ","1","6"," ","Ж","ж"]}]
 EOF
 shot 05_dejavu_typed
-key F2                                       # the picture as "Texting" stored it
-sleep 0.5
+key_writes "$work/newpage.blk" F2            # the picture as "Texting" stored it
 cp "$work/newpage.blk" "$out/f2.blk"
 key Escape                                   # close: the screen goes into the picture
-tap 15 18; tap 113 99; key Escape            # File, Save
+open_file_window; save_to "$work/newpage.blk"; key Escape
 cp "$work/newpage.blk" "$out/saved.blk"
 shot 06_saved
 
 # --- Palette editor ---
-tap 15 18; file_name before.pal; tap 113 99; key Escape
+open_file_window; file_name before.pal; save_to "$work/before.pal"; key Escape
 read -r tx ty < <(model textpixel "$out/run1.json")
 before_colour=$(shown "$tx" "$ty")
 tap 142 18
@@ -110,13 +109,13 @@ shot 08_palette_edited
 tap 111 113                                  # pick colour 20: the edits are committed
 shot 09_picked
 key Escape
-tap 15 18; file_name edited.pal; tap 113 99; key Escape
+open_file_window; file_name edited.pal; save_to "$work/edited.pal"; key Escape
 tap 142 18
 hold 195 85 1.5                              # Green of colour 20 down, never committed
 tap 60 80
 shot 10_uncommitted
 key Escape
-tap 15 18; file_name after.pal; tap 113 99; key Escape
+open_file_window; file_name after.pal; save_to "$work/after.pal"; key Escape
 cp "$work"/*.pal "$out/"
 
 # --- Alt-X, and "No" in the Information window ---
