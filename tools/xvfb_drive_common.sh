@@ -155,11 +155,16 @@ wait_file() {
 #   key_writes PATH KEY        presses KEY (F2), then waits for PATH to be written anew.
 # Both stop the script when the state does not come.
 
+# The window shows at the right end of its name field, where the picture was; the interface's
+# colours follow the picture's palette, so the probe waits for a change, not for one colour.
 open_file_window() {
+  local before
+  before=$(pixel_rgb 300 52)
   xdotool mousemove $((X + scale * 15 + 1)) $((Y + scale * 18 + 1))
   sleep 0.1
   click
-  wait_rgb 40 100 255,255,255 || { echo "the File window did not open"; exit 1; }
+  wait_rgb 300 52 "!$before" || { echo "the File window did not open"; exit 1; }
+  sleep 0.2  # the rest of the window is drawn in the same frame or the next
 }
 
 file_stamp() { date -r "$1" +%s.%N 2>/dev/null || echo none; }

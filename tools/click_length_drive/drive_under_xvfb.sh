@@ -41,8 +41,8 @@ need() { "$@" || { shot stuck; fail "$session: the screen did not reach the stat
 grey=195,195,195
 white=255,255,255
 # Probes of the windows' own pixels (the picture under them is black).
-file_open() { wait_rgb 40 100 "$white" "$@"; }         # the File window's list
-file_closed() { wait_rgb 40 100 "!$white" "$@"; }
+file_open() { wait_rgb 300 52 "$white" "$@"; }         # the end of its name field
+file_closed() { wait_rgb 300 52 "!$white" "$@"; }
 editor_open() { wait_rgb 2 50 "$grey" "$@"; }          # the Editor at (0, 0), left of its colours
 editor_closed() { wait_rgb 2 50 "!$grey" "$@"; }
 magnify_open() { wait_rgb 30 100 "$grey" "$@"; }       # below Magnify's Undo
