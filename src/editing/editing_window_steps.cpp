@@ -25,7 +25,7 @@ void AddPaletteHotKeys(Pixtor& shell, uint16_t first, Window& window) {
 
 void AddSaveHotKey(Pixtor& shell, uint16_t slot, Window& window) {
   AddHotKey(
-      slot, KeyF2, [&shell] { return shell.F2Command(); }, window);
+      slot, KeyF2, [&shell, &window] { return shell.F2Command(window); }, window);
 }
 
 void ShowMainPictureOnClearScreen(Pixtor& shell) {

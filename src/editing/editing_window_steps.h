@@ -14,7 +14,8 @@ class Pixtor;
 
 // F11 shows the interface palette (slot `first`), F12 the picture palette (slot `first + 1`).
 void AddPaletteHotKeys(Pixtor& shell, uint16_t first, Window& window);
-// F2: the shell's F2 command (the picture saved under its name).
+// F2: the shell's F2 command (the picture as the screen shows it under `window`, saved under
+// its name).
 void AddSaveHotKey(Pixtor& shell, uint16_t slot, Window& window);
 
 // The screen cleared to the text colour with the main picture at its top-left corner.

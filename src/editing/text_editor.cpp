@@ -91,7 +91,8 @@ uint16_t TextEditor::FontListArea(uint16_t mode, uint16_t x, uint16_t y) {
   // Only a row actually chosen names a font: not an arrow, the track, Esc or an empty list.
   // The table's entry is taken whole, as the File window takes it.
   if (mode == kAreaRun && m_list.RowChosen) {
-    m_shell.FileName() = m_shell.FileTable().Entry(m_list.Base + m_list.Selected - 1);
+    m_shell.FileName() =
+        m_shell.NameFromDisk(m_shell.FileTable().DiskEntry(m_list.Base + m_list.Selected - 1));
   }
   return result;
 }
@@ -124,10 +125,11 @@ void TextEditor::DrawSample(int32_t x, int32_t y) {
 void TextEditor::LoadTextFont() {
   const std::string& name = m_shell.FileName();
   const std::string& directory = m_shell.Settings().FNTPath;
+  const std::string disk_name = m_shell.NameOnDisk(name);
   // With no font directory set, the fonts that ship with the program are found where they were
   // installed, after the current directory.
-  const std::string file =
-      directory.empty() ? FindDataFile(name, m_tk.DataDirectories) : directory + name;
+  const std::string file = directory.empty() ? FindDataFile(disk_name, m_tk.DataDirectories)
+                                             : m_shell.NameOnDisk(directory) + disk_name;
   m_text_font = m_tk.fonts.LoadFont(file, m_shell.TextFontBuffer());
   if (m_text_font == 0) {
     MessageBox(m_tk, Cp866FromUtf8(kErrorTitleUtf8), FontErrorText(m_tk.fonts.FontError()));
@@ -220,7 +222,7 @@ uint16_t TextEditor::SavePicture() {
   // holds while this window is open.
   std::string& file_name = m_shell.FileName();
   std::swap(file_name, m_picture_name);
-  const uint16_t result = m_shell.F2Command();
+  const uint16_t result = m_shell.F2Command(m_window);
   std::swap(file_name, m_picture_name);
   return result;
 }

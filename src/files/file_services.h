@@ -143,6 +143,9 @@ struct SearchPattern {
 };
 SearchPattern SplitSearchPattern(std::string_view pattern);
 
+// True when anything (a file, a directory, a link, even a broken one) has the name `name`.
+bool NameExists(const std::string& name);
+
 // Directory search: `pattern` is a directory path (may be empty, relative or absolute, ending in
 // "/") followed by a name with the wildcards "*" and "?", matched case-insensitively as DOS did.
 // Yields the bare names of regular, non-hidden files, in the order the directory gives them.

@@ -79,6 +79,12 @@ FileKind FileOperations::SaveByExtension(const std::string& path, const std::str
   return clean ? kind : FileKind::kNone;
 }
 
+bool FileOperations::WouldWrite(const std::string& name, const Picture& picture) {
+  const FileKind kind = FileKindOfName(name);
+  if (kind == FileKind::kVga) return picture.width == kVgaWidth && picture.height == kVgaHeight;
+  return kind != FileKind::kNone;
+}
+
 bool FileOperations::ReportFileErrors() {
   const std::string title = Cp866FromUtf8(kErrorTitleUtf8);
   const PictureFileCode picture_code = m_pictures.TakePictureFileError();

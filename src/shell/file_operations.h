@@ -35,6 +35,10 @@ class FileOperations {
   FileKind SaveByExtension(const std::string& path, const std::string& name, const Palette& palette,
                            const Picture& picture, std::span<const uint8_t> font_image);
 
+  // True when SaveByExtension would try to write `name` for `picture`: a known extension, and
+  // for VGA a 320 x 200 picture.
+  static bool WouldWrite(const std::string& name, const Picture& picture);
+
   // Shows the codes the two file layers have collected, the picture layer's first, each under
   // the title " Ошибка". Returns true when both were 0.
   bool ReportFileErrors();

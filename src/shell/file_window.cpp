@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "files/file_services.h"
 #include "fonts/picture_colour.h"
 #include "screen/key_codes.h"
 #include "screen/primitives.h"
@@ -40,9 +41,11 @@ constexpr uint16_t kListLines = 13;
 
 FileWindow::FileWindow(Pixtor& shell, PictureFiles& pictures, PaletteFiles& palettes)
     : m_shell(shell),
-      m_operations(pictures, palettes, [this](const std::string& title, const std::string& text) {
-        MessageBox(m_shell.Tk(), title, text);
-      }) {}
+      m_operations(pictures, palettes,
+                   [this](const std::string& title, const std::string& text) {
+                     MessageBox(m_shell.Tk(), title, text);
+                   }),
+      m_question(shell.Tk()) {}
 
 void FileWindow::Build() {
   Window& w = m_window;
@@ -80,6 +83,7 @@ void FileWindow::Build() {
   InitList(
       m_list_result, 3, 64, 90, kListLines, 1, 0,
       [this](std::string& text, int32_t item) { text = m_table.ItemText(item); }, m_list);
+  m_question.Build();
 }
 
 uint16_t FileWindow::Run() {
@@ -129,7 +133,7 @@ uint16_t FileWindow::FileListArea(uint16_t mode, uint16_t x, uint16_t y) {
   const uint16_t result = SelectListArea(tk, mode, x, y, m_list);
   // Only a row actually chosen names a file: not an arrow, the track, Esc or an empty list.
   if (mode == kAreaRun && m_list.RowChosen) {
-    m_file_name = m_table.Entry(m_list.Base + m_list.Selected - 1);
+    m_file_name = m_disk_names.FromDisk(m_table.DiskEntry(m_list.Base + m_list.Selected - 1));
   }
   return result;
 }
@@ -156,6 +160,7 @@ uint16_t FileWindow::PreviewArea(uint16_t mode, uint16_t x, uint16_t y) {
 }
 
 uint16_t FileWindow::NewCommand() {
+  m_f2_screen.clear();
   FillPicture(m_shell.MainPicture(), kMaxPicturePixels, m_shell.Tk().TextColour);
   const std::span<uint8_t> font = m_shell.FontImage();
   std::fill(font.begin() + kFontHeaderBytes, font.end(), uint8_t{0});
@@ -163,7 +168,9 @@ uint16_t FileWindow::NewCommand() {
 }
 
 uint16_t FileWindow::LoadCommand() {
-  m_operations.LoadByExtension(m_path, m_file_name, m_shell.PicturePalette(), m_shell.MainPicture(),
+  m_f2_screen.clear();
+  m_operations.LoadByExtension(NameOnDisk(m_path), NameOnDisk(m_file_name),
+                               m_shell.PicturePalette(), m_shell.MainPicture(),
                                m_shell.FontImage());
   // Also after a failure, an FNT load or an unknown extension: the screen shows the picture
   // palette, with interface colours chosen from it.
@@ -172,20 +179,52 @@ uint16_t FileWindow::LoadCommand() {
   return kResultStay;
 }
 
-uint16_t FileWindow::SaveCommand() {
-  const FileKind written = m_operations.SaveByExtension(
-      m_path, m_file_name, m_shell.PicturePalette(), m_shell.MainPicture(), m_shell.FontImage());
+FileKind FileWindow::SavePicture(const Picture& picture) {
+  m_f2_screen.clear();
+  const FileKind written =
+      m_operations.SaveByExtension(NameOnDisk(m_path), NameOnDisk(m_file_name),
+                                   m_shell.PicturePalette(), picture, m_shell.FontImage());
   // Only a picture written whole saves the work; a palette, a font, a refusal or a failure
   // leaves the question of unsaved changes as it was.
   if (IsPictureKind(written)) m_shell.SetSavedFlag(kSaved);
+  return written;
+}
+
+uint16_t FileWindow::SaveCommand() {
+  SavePicture(m_shell.MainPicture());
   return kResultStay;
 }
 
+uint16_t FileWindow::F2Command(const Picture& seen, const Picture& written) {
+  if (!IsPictureKind(SavePicture(written))) return kResultStay;
+  const std::size_t pixels = std::size_t{seen.width} * seen.height;
+  m_f2_screen.assign(seen.pixels.begin(),
+                     seen.pixels.begin() + static_cast<std::ptrdiff_t>(pixels));
+  return kResultStay;
+}
+
+bool FileWindow::KeepsF2Save(const Picture& picture) {
+  if (m_f2_screen.empty()) return true;
+  const std::size_t pixels = std::size_t{picture.width} * picture.height;
+  const bool same = pixels == m_f2_screen.size() &&
+                    std::equal(m_f2_screen.begin(), m_f2_screen.end(), picture.pixels.begin());
+  if (!same) m_f2_screen.clear();
+  return same;
+}
+
 uint16_t FileWindow::F3Command() {
+  m_f2_screen.clear();
   GetDacPalette(m_shell.Tk().vga, m_shell.BlockPalette());
   const Picture& block = m_shell.BlockBuffer();
-  m_operations.SaveByExtension(m_path, m_file_name, m_shell.BlockPalette(), block,
-                               FontImageOfRecord(block));
+  const std::string path = NameOnDisk(m_path);
+  const std::string name = NameOnDisk(m_file_name);
+  // A block is never written over a file without the user's word: the name is often the
+  // picture's own.
+  if (m_operations.WouldWrite(name, block) && NameExists(path + name) &&
+      !m_question.Ask(m_file_name)) {
+    return kResultStay;
+  }
+  m_operations.SaveByExtension(path, name, m_shell.BlockPalette(), block, FontImageOfRecord(block));
   return kResultStay;
 }
 

@@ -9,6 +9,7 @@
 #include "screen/primitives.h"
 #include "shell/coordinate_readout.h"
 #include "shell/interface_colours.h"
+#include "shell/screen_under_window.h"
 #include "shell/shell_texts.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_box.h"
@@ -141,7 +142,8 @@ int Pixtor::SetUp(const std::vector<std::string>& args) {
   BuildWindows();
 
   FileName() = std::string(kDefaultPictureName);
-  if (args.size() > 1) FileName() = args[1];
+  // The shell gives the name in UTF-8; Pixtor holds it in code page 866.
+  if (args.size() > 1) FileName() = NameFromDisk(args[1]);
   if (FileName() != kDefaultPictureName) {
     Path().clear();
     m_file_window.LoadCommand();
@@ -282,7 +284,22 @@ Window& Pixtor::EditingWindowRecord(EditingWindow which) {
 }
 
 void Pixtor::StoreScreen() {
-  if (StoreScreenInto(m_vga, MainPicture())) m_saved = kUnsaved;
+  const bool changed = StoreScreenInto(m_vga, MainPicture());
+  // After F2 the file holds the screen, not the main picture: the work is unsaved as soon as
+  // what is stored differs from what F2 wrote, also when the main picture did not change.
+  if (m_file_window.HoldsF2Save()) {
+    if (!m_file_window.KeepsF2Save(MainPicture())) m_saved = kUnsaved;
+  } else if (changed) {
+    m_saved = kUnsaved;
+  }
+}
+
+uint16_t Pixtor::F2Command(const Window& window) {
+  Picture seen = MakePicture();
+  ScreenUnderWindow(m_vga, window, seen);
+  const Picture& main = MainPicture();
+  const bool shows_main = ShowsPicture(seen, main, m_tk.TextColour);
+  return m_file_window.F2Command(seen, shows_main ? main : seen);
 }
 
 void Pixtor::ShowMainPicture() {

@@ -91,7 +91,8 @@ class Pixtor {
   void SetSavedFlag(uint8_t saved) { m_saved = saved; }
 
   // Stores the screen into the main picture (which becomes 320 x 200); when that changes what
-  // the main picture held, the saved flag becomes 0. The caller hides the pointer around it.
+  // the main picture held, the saved flag becomes 0 (after F2: when the screen is not the one F2
+  // wrote). The caller hides the pointer around it.
   void StoreScreen();
   // Puts the main picture at the screen's top-left corner, in its own size.
   void ShowMainPicture();
@@ -104,9 +105,12 @@ class Pixtor {
   // The pointer position next to the pointer, unless Printcoord is 1.
   void CoordinateReadout();
 
-  // F2: saves the main picture under the path and file name; F3: saves the block buffer with
-  // the screen's palette under them. Both return 283.
-  uint16_t F2Command() { return m_file_window.SaveCommand(); }
+  // F2 in the editing window `window` (shown by RunWindow): saves the picture as the screen
+  // shows it under the window, under the path and file name; the main picture, the undo copy,
+  // is not changed. Where the screen shows the main picture as the window opened over it, the
+  // main picture is written in its own size. F3: saves the block buffer with the screen's
+  // palette under them, asking first when that would replace a file. Both return 283.
+  uint16_t F2Command(const Window& window);
   uint16_t F3Command() { return m_file_window.F3Command(); }
   // The File window's file name (the Text editor borrows it for its font list) and path.
   std::string& FileName() { return m_file_window.FileName(); }
@@ -115,6 +119,11 @@ class Pixtor {
   int16_t FillFileTable(std::string_view pattern) {
     return m_file_window.Table().FillFileTable(pattern);
   }
+  // Names between Pixtor (code page 866) and the disk: see FileWindow.
+  std::string NameFromDisk(std::string_view disk_name) {
+    return m_file_window.NameFromDisk(disk_name);
+  }
+  std::string NameOnDisk(std::string_view name) const { return m_file_window.NameOnDisk(name); }
 
   // Runs an editing window's command, or says that it is not built yet. Returns its result.
   uint16_t RunEditingWindow(EditingWindow which);

@@ -32,7 +32,8 @@ constexpr ScreenPoint kBloksButton{74, 18};
 constexpr ScreenPoint kFileButton{15, 18};
 constexpr ScreenPoint kLoadButton{113, 84};
 constexpr ScreenPoint kSaveButton{113, 99};
-// The Information window at (50, 30).
+// The Information window, and the question before F3 replaces a file, both at (50, 30).
+constexpr ScreenPoint kYesButton{114, 100};
 constexpr ScreenPoint kNoButton{204, 100};
 // The Blocks manipulator at its start position (0, 170); its second row of buttons lies partly
 // below the screen and is pressed on its visible top.
@@ -170,8 +171,10 @@ TEST(PixtorBlocks, OnlyTheLastDragSelectsAndCopiesPasteItClippedAtTheEdge) {
   s.host.Drag({10, 10}, {30, 30}, 2);
   s.host.Drag({100, 50}, {40, 20}, 3);  // corners in either order
   s.EndTool();
-  // F3 writes the block under the current name, with the screen's palette.
+  // F3 writes the block under the current name, with the screen's palette, once the user has
+  // agreed to replace the picture's file.
   s.host.KeyNamed("F3");
+  s.host.ClickAt(kYesButton);
   s.host.Call([&] {
     PictureFiles files;
     Palette palette{};
@@ -632,6 +635,7 @@ TEST(PixtorBlocks, F3SavesTheBlockButLeavesTheWorkUnsaved) {
   s.OpenBlocks();
   s.SelectBlock({0, 0}, {15, 15});
   s.host.KeyNamed("F3");
+  s.host.ClickAt(kYesButton);  // the picture's own file is replaced
   s.host.Call([&] { EXPECT_EQ(s.program->SavedFlag(), 0); });
   s.host.KeyNamed("Esc");
   // The quit procedure asks about the unsaved work; "No" ends the program.
@@ -645,6 +649,72 @@ TEST(PixtorBlocks, F3SavesTheBlockButLeavesTheWorkUnsaved) {
   EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
   EXPECT_EQ(block.width, 16);
   EXPECT_EQ(block.height, 16);
+}
+
+TEST(PixtorBlocks, F3OntoAnExistingFileWritesOnlyAfterYes) {
+  struct Case {
+    const char* answer;
+    std::function<void(HeadlessHost&)> give;
+    bool replaced;
+  };
+  const std::vector<Case> cases = {
+      {"Yes", [](HeadlessHost& h) { h.ClickAt(kYesButton); }, true},
+      {"No", [](HeadlessHost& h) { h.ClickAt(kNoButton); }, false},
+      {"Esc", [](HeadlessHost& h) { h.KeyNamed("Esc"); }, false},
+      {"right click", [](HeadlessHost& h) { h.Click(MouseButton::kRight); }, false},
+      {"close box", [](HeadlessHost& h) { h.ClickAt(261, 38); }, false},
+      {"Alt-X", [](HeadlessHost& h) { h.KeyNamed("Alt-X"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    BlocksSession s;
+    const std::vector<uint8_t> before = test::ReadBytes(s.file);
+    s.OpenBlocks();
+    s.SelectBlock({0, 0}, {15, 15});
+    s.host.KeyNamed("F3");
+    s.host.Idle(5);
+    s.host.Call([&] {
+      // The name as the file-name field holds it (here the whole path from the command line),
+      // cut at its front to fit the window.
+      const std::string& question = s.program->Files().Question().Record().Controls[4].Text;
+      EXPECT_EQ(question.substr(0, 11), "Replace ...");
+      EXPECT_EQ(question.substr(question.size() - 10), "/work.blk?");
+      EXPECT_EQ(question.size(), 34u);
+      EXPECT_NE(s.program->Files().Question().Record().Background, nullptr) << "the question shows";
+    });
+    c.give(s.host);
+    s.host.Idle(5);
+    s.host.Call([&] {
+      EXPECT_EQ(s.program->Files().Question().Record().Background, nullptr) << "the question went";
+      const std::vector<uint8_t> after = test::ReadBytes(s.file);
+      if (c.replaced) {
+        EXPECT_EQ(after.size(), 768u + 4 + 16 * 16);
+      } else {
+        EXPECT_EQ(after, before);
+      }
+    });
+    s.host.KeyNamed("Esc");
+    s.host.KeyNamed("Alt-X");
+    s.host.ClickAt(kNoButton);
+    EXPECT_EQ(s.Run(), 0);
+  }
+}
+
+TEST(PixtorBlocks, F3AsksNothingForANewName) {
+  BlocksSession s;
+  s.OpenBlocks();
+  s.SelectBlock({0, 0}, {15, 15});
+  s.host.Call([&] { s.program->FileName() = s.dir.File("block.blk"); });
+  s.host.KeyNamed("F3");
+  s.host.Idle(5);
+  s.host.Call([&] {
+    EXPECT_EQ(s.program->Files().Question().Record().Background, nullptr);
+    EXPECT_EQ(test::ReadBytes(s.dir.File("block.blk")).size(), 768u + 4 + 16 * 16);
+  });
+  s.host.KeyNamed("Esc");
+  s.host.KeyNamed("Alt-X");
+  s.host.ClickAt(kNoButton);
+  EXPECT_EQ(s.Run(), 0);
 }
 
 // --- The three windows as drawn ---

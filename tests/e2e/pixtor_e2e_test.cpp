@@ -38,7 +38,7 @@ class ScribbleModule : public EditingModule {
     AddButton(
         1, 1, 2, 13, 27, "Draw", [this] { return Draw(); }, window);
     AddHotKey(
-        2, KeyF2, [this] { return m_shell.F2Command(); }, window);
+        2, KeyF2, [this] { return m_shell.F2Command(m_window); }, window);
     AddHotKey(
         3, KeyF3, [this] { return m_shell.F3Command(); }, window);
     window.Count = 3;
