@@ -285,7 +285,7 @@ TEST_F(PixtorRun, YesOpensTheFileWindowAndAsksAgainUntilTheWorkIsSaved) {
   EXPECT_TRUE(std::filesystem::exists(Settings()));
 }
 
-TEST_F(PixtorRun, StrokesAfterF2AreNotMarkedSaved) {
+TEST_F(PixtorRun, F2SavesTheScreenAndOnlyWhatChangesAfterItIsUnsaved) {
   editing = Scribble();
   host.KeyNamed("Esc");  // the About window
   host.Idle(20);
@@ -295,7 +295,16 @@ TEST_F(PixtorRun, StrokesAfterF2AreNotMarkedSaved) {
   host.ClickAt(kDrawButton);  // a second stroke; the main picture holds the first
   host.KeyNamed("F2");
   host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(pixtor->SavedFlag(), kSaved);
+    EXPECT_NE(pixtor->MainPicture().pixels[10 * 320 + 11], 40) << "the undo copy is kept";
+  });
+  // The Editor stores the screen F2 wrote: nothing is unsaved.
+  host.KeyNamed("Esc");
+  host.Idle(20);
   host.Call([this] { EXPECT_EQ(pixtor->SavedFlag(), kSaved); });
+  host.ClickAt(kEditButton);
+  host.ClickAt(kDrawButton);  // a third stroke, after the save
   host.KeyNamed("Esc");
   host.Idle(20);
   host.Call([this] { EXPECT_EQ(pixtor->SavedFlag(), kUnsaved); });
@@ -308,7 +317,8 @@ TEST_F(PixtorRun, StrokesAfterF2AreNotMarkedSaved) {
   const std::vector<uint8_t> saved = ReadBytes(Path() + "newpage.blk");
   ASSERT_EQ(saved.size(), 768u + 4 + 64000);
   EXPECT_EQ(saved[768 + 4 + 10 * 320 + 10], 40) << "the first stroke";
-  EXPECT_NE(saved[768 + 4 + 10 * 320 + 11], 40) << "not the second: the main picture lags";
+  EXPECT_EQ(saved[768 + 4 + 10 * 320 + 11], 40) << "the second, drawn after the undo copy";
+  EXPECT_NE(saved[768 + 4 + 10 * 320 + 12], 40) << "not the third, drawn after F2";
 }
 
 TEST_F(PixtorRun, F3SavesTheBlockWithTheScreensPaletteAndLeavesTheSavedFlag) {

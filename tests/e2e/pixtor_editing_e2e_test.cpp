@@ -403,7 +403,7 @@ TEST(PixtorEditing, UndoAfterTwoLinesRemovesOnlyTheSecond) {
   EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelLine(10, 10, 100, 20), kFore}}}));
 }
 
-TEST(PixtorEditing, F2InTheEditorSavesThePictureAsTheLastToolFoundIt) {
+TEST(PixtorEditing, F2RightAfterAStrokeSavesWhatTheScreenShowsAndUndoStillWorks) {
   PixtorSession s;
   s.Start();
   s.OpenEditor();
@@ -413,14 +413,42 @@ TEST(PixtorEditing, F2InTheEditorSavesThePictureAsTheLastToolFoundIt) {
   s.Press(kBox);
   s.host.Drag({30, 30}, {60, 60}, 1);
   s.EndTool();
-  // The main picture is the snapshot the box tool took when it started: the line without the box.
+  // The main picture is the snapshot the box tool took when it started; F2 writes the screen.
   s.host.KeyNamed("F2");
+  s.host.Call([&] {
+    const ModelPicture line{{{test::ModelLine(10, 10, 100, 20), kFore}}};
+    EXPECT_TRUE(PictureIs(s.running->MainPicture(), line)) << "the undo copy is left alone";
+    const Picture saved = s.Saved();
+    EXPECT_TRUE(PictureIs(saved, {{{test::ModelLine(10, 10, 100, 20), kFore},
+                                   {test::ModelOutline(30, 30, 60, 60), kFore}}}));
+    // Byte for byte what the screen shows, wherever the Editor window does not cover it.
+    const Window& editor = s.running->EditingWindowRecord(EditingWindow::kEditor);
+    const uint8_t* screen = s.host.ScreenMemory();
+    int differences = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        const bool covered = x >= *editor.PosX && x < *editor.PosX + editor.Width &&
+                             y >= *editor.PosY && y < *editor.PosY + editor.Height;
+        if (!covered && saved.pixels[static_cast<std::size_t>(y * 320 + x)] != screen[y * 320 + x])
+          ++differences;
+      }
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_EQ(s.running->SavedFlag(), kSaved);
+  });
+  // Undo still takes the box away; the picture then differs from the file again.
+  s.Press(kUndo);
   s.host.KeyNamed("Esc");
-  // Closing the Editor stores the box too, so there is unsaved work again: "No" ends anyway.
+  s.host.Idle(5);
+  s.host.Call([&] {
+    EXPECT_TRUE(PictureIs(s.running->MainPicture(), {{{test::ModelLine(10, 10, 100, 20), kFore}}}));
+    EXPECT_EQ(s.running->SavedFlag(), kUnsaved);
+  });
   s.host.KeyNamed("Alt-X");
   s.host.ClickAt(kNoButton);
   EXPECT_EQ(s.Run(), 0);
-  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelLine(10, 10, 100, 20), kFore}}}));
+  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelLine(10, 10, 100, 20), kFore},
+                                     {test::ModelOutline(30, 30, 60, 60), kFore}}}));
 }
 
 TEST(PixtorEditing, F11ShowsTheInterfacePaletteAndF12ThePicturesWithoutChangingAPixel) {

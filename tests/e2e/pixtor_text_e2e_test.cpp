@@ -478,7 +478,8 @@ TEST_F(TextEditorRun, ALaterVisitOffersTheFontThatLoadedAndF2SavesThePicture) {
   host.KeyChar('z');
   host.Click(MouseButton::kRight);
   host.Idle(20);
-  // F2 writes the main picture under the picture's name; the font file is left alone.
+  // F2 writes the picture as the screen shows it under the picture's name, the z typed after
+  // "Texting" stored the undo copy included; the font file is left alone.
   host.KeyNamed("F2");
   host.Idle(20);
   host.Call([&] {
@@ -489,13 +490,16 @@ TEST_F(TextEditorRun, ALaterVisitOffersTheFontThatLoadedAndF2SavesThePicture) {
     Picture saved = MakePicture();
     files.LoadBlk(dir.File("newpage.blk"), palette, saved);
     EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
-    // "Texting" stored the screen before the z: the saved picture is still blank.
-    EXPECT_EQ(std::count(saved.pixels.begin(), saved.pixels.begin() + 64000, kPaper), 64000);
+    EXPECT_LT(std::count(saved.pixels.begin(), saved.pixels.begin() + 64000, kPaper), 64000);
+    EXPECT_TRUE(std::equal(saved.pixels.begin() + 150 * 320, saved.pixels.begin() + 64000,
+                           host.ScreenMemory() + 150 * 320))
+        << "the rows of the z, below the Text editor window, as the screen shows them";
   });
   host.KeyNamed("Esc");
   host.Idle(20);
   host.Call([this] { EXPECT_EQ(pixtor->FileName(), "newpage.blk"); });
-  Quit();
+  // The window stored the screen F2 wrote: nothing is unsaved, Alt-X ends without a question.
+  host.KeyNamed("Alt-X");
   EXPECT_EQ(Run(), kExitOk);
   EXPECT_EQ(host.StepsLeft(), 0);
 }
