@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -319,6 +320,94 @@ TEST_F(PixtorRun, ATypedPathIsListedBeforeTheRowsAreDrawn) {
 
 // A row shows the first 12 characters of a name, so that a longer name stays clear of the
 // scroll bar; choosing the row still takes the whole name.
+// Names on the disk are UTF-8 (here made by this test, as by any other program); Pixtor shows
+// and types them in code page 866.
+TEST_F(PixtorRun, NamesTravelBetweenTheDiskInUtf8AndPixtorInCodePage866) {
+  PictureFiles pictures;
+  pictures.SaveBlk(dir.File("привет.blk"), PatternPalette(), PatternPicture(320, 200));
+  pictures.SaveBlk(dir.File("日本.blk"), PatternPalette(), PatternPicture(100, 50));
+  const std::string unshown(1, '\xFE');  // ■, for a character code page 866 lacks
+  host.KeyNamed("Esc");
+  host.ClickAt(kFileButton);
+  TypeInField(host, kPathField, Path());
+  host.MoveMouse(300, 20);
+  host.Idle(20);
+  host.Call([&] {
+    EXPECT_EQ(pixtor->FileTable().Entry(1), Cp866FromUtf8("привет.blk"));
+    EXPECT_EQ(pixtor->FileTable().Entry(2), unshown + unshown + ".blk");
+  });
+  // Chosen unchanged from the list, a name with characters code page 866 lacks still loads.
+  host.ClickAt(ListRow(2));
+  LeaveControl(host);
+  host.ClickAt(kLoadButton);
+  host.Idle(20);
+  host.Call([&] {
+    EXPECT_EQ(pixtor->FileName(), unshown + unshown + ".blk");
+    EXPECT_EQ(pixtor->MainPicture().width, 100);
+  });
+  // A typed Cyrillic name is created in UTF-8.
+  TypeInField(host, kNameField, "новый.blk");
+  host.ClickAt(kSaveButton);
+  // The list now runs новый, привет, ■■; the Cyrillic name loads from the list.
+  host.ClickAt(ListRow(2));
+  LeaveControl(host);
+  host.ClickAt(kLoadButton);
+  host.Idle(20);
+  host.Call([&] {
+    EXPECT_EQ(pixtor->FileName(), Cp866FromUtf8("привет.blk"));
+    EXPECT_EQ(pixtor->MainPicture().width, 320);
+  });
+  // Once edited, a name is taken as typed: ■ is written as the character it shows.
+  TypeInField(host, kNameField, "■■2.blk");
+  host.ClickAt(kSaveButton);
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names,
+            (std::set<std::string>{"kelvo.ini", "привет.blk", "日本.blk", "новый.blk", "■■2.blk"}));
+  EXPECT_EQ(ReadBytes(dir.File("новый.blk")).size(), 768u + 4 + 100 * 50);
+  EXPECT_EQ(ReadBytes(dir.File("■■2.blk")).size(), 768u + 4 + 64000);
+}
+
+TEST(PixtorCommandLine, AUtf8NameOnTheCommandLineLoads) {
+  struct Case {
+    const char* where;
+    std::string relative;
+  };
+  const std::vector<Case> cases = {
+      {"Cyrillic", "привет.bmp"},
+      {"a folder code page 866 cannot show", "日本/привет.bmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "日本");
+    const std::string file = dir.File(c.relative);
+    PictureFiles pictures;
+    pictures.SaveBmp(file, PatternPalette(), PatternPicture(64, 32));
+    ASSERT_EQ(pictures.TakePictureFileError(), PictureFileCode::kOk);
+    HeadlessHost host;
+    PixtorOptions options;
+    options.settings_file = dir.File("kelvo.ini");
+    options.data_directories = std::vector<std::string>{PX_ASSETS_DIR};
+    Pixtor pixtor(host, options);
+    host.Idle(5);
+    host.Call([&] {
+      EXPECT_EQ(pixtor.MainPicture().width, 64);
+      EXPECT_EQ(pixtor.MainPicture().height, 32);
+      EXPECT_EQ(Utf8FromCp866(pixtor.FileName()).substr(0, dir.Path().string().size()),
+                dir.Path().string());
+    });
+    host.KeyNamed("Alt-X");
+    EXPECT_EQ(pixtor.Run({"pixtor", file}), kExitOk);
+    EXPECT_EQ(host.StepsLeft(), 0);
+  }
+}
+
 TEST_F(PixtorRun, ALongNameIsListedByItsFirstTwelveCharactersAndChosenWhole) {
   std::filesystem::create_directory(dir.Path() / "long");
   std::filesystem::create_directory(dir.Path() / "empty");

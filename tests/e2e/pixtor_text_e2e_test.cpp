@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editing/editing_modules.h"
@@ -140,6 +141,36 @@ class TextEditorRun : public PixtorRun {
     host.ClickAt(kNoButton);
   }
 };
+
+TEST_F(TextEditorRun, FontsWithUtf8NamesAreListedInCodePage866AndLoad) {
+  // The folder has a Cyrillic name too: the font directory goes to the system in UTF-8.
+  std::filesystem::create_directory(dir.Path() / "шрифты");
+  WriteBytes(dir.File("шрифты/русский.fnt"), MakeFont(6, 7).bytes);
+  WriteBytes(dir.File("шрифты/字.fnt"), MakeFont(5, 9).bytes);
+  {
+    std::ofstream ini(Settings(), std::ios::binary);
+    ini << "[Options]\r\nBLKPath=" << Path() << "\r\nFNTPath=" << Cp866FromUtf8(Path() + "шрифты/")
+        << "\r\n";
+  }
+  Start();
+  for (const auto& [row, shown, width] : {std::tuple{1, Cp866FromUtf8("русский.fnt"), 6},
+                                          std::tuple{2, std::string("\xFE.fnt"), 5}}) {
+    SCOPED_TRACE(row);
+    host.ClickAt(kTextButton);
+    host.ClickAt(FontRow(row));
+    host.ClickAt(kTextWindowBlank);
+    host.ClickAt(kSampleBox);
+    host.Idle(5);
+    host.Call([&, shown = shown, width = width] {
+      EXPECT_EQ(pixtor->FileName(), shown);
+      EXPECT_EQ(StepX(), width) << "the font loaded";
+    });
+    host.KeyNamed("Esc");
+  }
+  host.KeyNamed("Alt-X");  // nothing was drawn: no question
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_EQ(host.StepsLeft(), 0);
+}
 
 TEST_F(TextEditorRun, ALongFontNameIsListedByItsFirstTwelveCharactersAndChosenWhole) {
   // The thirteenth character, "W", has pixels in its left columns: drawn, it would reach the
