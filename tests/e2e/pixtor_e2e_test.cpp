@@ -321,6 +321,41 @@ TEST_F(PixtorRun, F2SavesTheScreenAndOnlyWhatChangesAfterItIsUnsaved) {
   EXPECT_NE(saved[768 + 4 + 10 * 320 + 12], 40) << "not the third, drawn after F2";
 }
 
+TEST_F(PixtorRun, F2OverASmallPictureKeepsItsSizeUntilSomethingIsDrawn) {
+  // A 100 x 50 BLK opened in an editing window and saved with F2 before any stroke stays
+  // 100 x 50; after a stroke the file is the 320 x 200 screen that shows it.
+  {
+    PictureFiles pictures;
+    Picture small = MakePicture();
+    small.width = 100;
+    small.height = 50;
+    std::fill(small.pixels.begin(), small.pixels.begin() + 5000, uint8_t{77});
+    pictures.SaveBlk(dir.File("small.blk"), Palette{}, small);
+  }
+  editing = Scribble();
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->MainPicture().width, 100); });
+  host.ClickAt(kEditButton);
+  host.KeyNamed("F2");
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(ReadBytes(dir.File("small.blk")).size(), 768u + 4 + 5000);
+    EXPECT_EQ(pixtor->SavedFlag(), kSaved);
+  });
+  host.ClickAt(kDrawButton);
+  host.KeyNamed("F2");
+  host.Idle(20);
+  host.Call([this] {
+    const std::vector<uint8_t> saved = ReadBytes(dir.File("small.blk"));
+    ASSERT_EQ(saved.size(), 768u + 4 + 64000);
+    EXPECT_EQ(saved[768 + 4 + 10 * 320 + 10], 40) << "the stroke";
+    EXPECT_EQ(saved[768 + 4 + 10 * 320 + 11], 77) << "the picture";
+  });
+  host.KeyNamed("Esc");
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run({dir.File("small.blk")}), kExitOk);
+}
+
 TEST_F(PixtorRun, F3SavesTheBlockWithTheScreensPaletteAndLeavesTheSavedFlag) {
   editing = Scribble();
   host.KeyNamed("Esc");
