@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -61,6 +63,23 @@ TEST(FillFileTable, ListsADirectoryOf150FilesWholeAndInOrder) {
   EXPECT_EQ(Listed(table), expected);
   EXPECT_EQ(table.Entry(150), "P149.VGA");
   EXPECT_EQ(table.Entry(151), "");
+}
+
+TEST(FillFileTable, TakesAsManyNamesAsAListCounts) {
+  // One name more than a signed 16-bit count holds: the last in the order is left out, and
+  // the count never wraps negative.
+  TempDir dir;
+  for (int i = 0; i <= INT16_MAX; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%05d.pal", i);
+    std::FILE* f = std::fopen(dir.File(name).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+  }
+  FileNameTable table;
+  EXPECT_EQ(table.FillFileTable(dir.Path().string() + "/*.pal"), INT16_MAX);
+  EXPECT_EQ(table.Entry(1), "00000.pal");
+  EXPECT_EQ(table.Entry(INT16_MAX), "32766.pal");
 }
 
 TEST(FillFileTable, ShowsUtf8NamesInCodePage866AndKeepsTheirBytes) {
