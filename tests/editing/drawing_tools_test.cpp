@@ -304,6 +304,9 @@ INSTANTIATE_TEST_SUITE_P(Edges, Stamps,
 
 TEST_F(DrawingToolsTest, PaintFillsInsideABackColourOutlineAndNotOnTheOutline) {
   Frame(rig.vga, 50, 50, 90, 80, kBack);
+  // Stray pixels already in the fill colour do not stop it.
+  test::SetRect(rig.vga.Memory(), 60, 51, 60, 79, kFore);
+  test::SetAt(rig.vga.Memory(), 75, 70, kFore);
   before = rig.vga.Memory();
   ScriptClick(rig.host, 50, 60);  // on the outline: nothing
   ScriptClick(rig.host, 70, 70);
