@@ -12,8 +12,9 @@
 namespace px {
 namespace {
 
-// The caption's x: centred with the originals' unsigned word arithmetic. A caption wider than its
-// button is a limit the callers respect (it then lands off the screen and is not drawn).
+// The caption's x: centred in unsigned 16-bit arithmetic, so a caption wider than its button
+// wraps round to a large x. That is a limit the callers respect (such a caption lands off the
+// screen and is not drawn).
 int16_t CaptionX(const Toolkit& tk, int16_t x, uint16_t w, std::string_view caption) {
   const auto span = static_cast<uint16_t>(w - caption.size() * tk.CharW + 1);
   return Coord(static_cast<uint16_t>(x + span / 2));
