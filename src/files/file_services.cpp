@@ -32,25 +32,22 @@ uint16_t OpenError(int err, const std::string& name) {
   return ErrorNumberFromErrno(err);
 }
 
+constexpr CodeText<uint16_t> kOpenErrorTexts[] = {
+    {kErrorNone, "Ok"},
+    {kErrorFileNotFound, "File not found"},
+    {kErrorPathNotFound, "Path not found"},
+    {kErrorTooManyOpenFiles, "Files open too much"},
+    {kErrorAccessDenied, "Access denied"},
+    {kErrorInvalidAccess, "Incorrect access code to file"},
+};
+
 }  // namespace
 
 std::string_view OpenErrorText(uint16_t code) {
-  switch (code) {
-    case kErrorNone:
-      return "Ok";
-    case kErrorFileNotFound:
-      return "File not found";
-    case kErrorPathNotFound:
-      return "Path not found";
-    case kErrorTooManyOpenFiles:
-      return "Files open too much";
-    case kErrorAccessDenied:
-      return "Access denied";
-    case kErrorInvalidAccess:
-      return "Incorrect access code to file";
-    default:
-      return "Error";
+  for (const CodeText<uint16_t>& entry : kOpenErrorTexts) {
+    if (entry.code == code) return entry.text;
   }
+  return "Error";
 }
 
 uint16_t ErrorNumberFromErrno(int err) {

@@ -30,6 +30,23 @@ inline constexpr uint16_t kErrorHostBase = 1000;
 // The texts every file layer gives the numbers of failed opens; any other code reads "Error".
 std::string_view OpenErrorText(uint16_t code);
 
+// One entry of a file layer's own text table.
+template <typename Code>
+struct CodeText {
+  Code code;
+  std::string_view text;
+};
+
+// A file layer's text for its code: its own table first (its own codes, and any open error it
+// names its own way), then the texts of failed opens, then "Error".
+template <typename Code, std::size_t N>
+std::string_view LayerErrorText(const CodeText<Code> (&own)[N], Code code) {
+  for (const CodeText<Code>& entry : own) {
+    if (entry.code == code) return entry.text;
+  }
+  return OpenErrorText(static_cast<uint16_t>(code));
+}
+
 // A file-services number as the result code of one file layer (PictureFileCode, PaletteFileCode,
 // FontCode): the number is kept, only its type says which layer's text table it belongs to.
 template <typename Code>

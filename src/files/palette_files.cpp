@@ -11,18 +11,8 @@ namespace px {
 
 namespace {
 
-struct CodeText {
-  PaletteFileCode code;
-  std::string_view text;
-};
-
-constexpr CodeText kPaletteFileTexts[] = {
-    {PaletteFileCode::kOk, "Ok"},
-    {PaletteFileCode::kFileNotFound, "File not found"},
-    {PaletteFileCode::kPathNotFound, "Path not found"},
-    {PaletteFileCode::kTooManyOpenFiles, "Files open too much"},
-    {PaletteFileCode::kAccessDenied, "Access denied"},
-    {PaletteFileCode::kInvalidAccess, "Incorrect access code to file"},
+// The palette layer's own codes; the failed opens read as OpenErrorText says.
+constexpr CodeText<PaletteFileCode> kPaletteFileTexts[] = {
     {PaletteFileCode::kNeedPalFile, "Need .pal file"},
     {PaletteFileCode::kNeedFntFile, "Need .fnt file"},
 };
@@ -30,10 +20,7 @@ constexpr CodeText kPaletteFileTexts[] = {
 }  // namespace
 
 std::string_view PaletteFileErrorText(PaletteFileCode code) {
-  for (const CodeText& entry : kPaletteFileTexts) {
-    if (entry.code == code) return entry.text;
-  }
-  return "Error";
+  return LayerErrorText(kPaletteFileTexts, code);
 }
 
 std::ostream& operator<<(std::ostream& out, PaletteFileCode code) {

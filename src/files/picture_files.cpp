@@ -21,18 +21,8 @@ constexpr uint16_t kVgaHeight = 200;
 constexpr std::size_t kVgaPixelBytes = std::size_t{kVgaWidth} * kVgaHeight;
 constexpr std::size_t kPaletteBytes = 768;
 
-struct CodeText {
-  PictureFileCode code;
-  std::string_view text;
-};
-
-constexpr CodeText kPictureFileTexts[] = {
-    {PictureFileCode::kOk, "Ok"},
-    {PictureFileCode::kFileNotFound, "File not found"},
-    {PictureFileCode::kPathNotFound, "Path not found"},
-    {PictureFileCode::kTooManyOpenFiles, "Files open too much"},
-    {PictureFileCode::kAccessDenied, "Access denied"},
-    {PictureFileCode::kInvalidAccess, "Incorrect access code to file"},
+// The picture layer's own codes; the failed opens read as OpenErrorText says.
+constexpr CodeText<PictureFileCode> kPictureFileTexts[] = {
     {PictureFileCode::kNeedVgaFile, "Need .vga file"},
     {PictureFileCode::kNeedBlkFile, "Need .blk file"},
     {PictureFileCode::kNeedBmpFile, "Need .bmp file"},
@@ -97,10 +87,7 @@ auto WithBlkPieces(const Palette& palette, const Picture& picture, Use use)
 }  // namespace
 
 std::string_view PictureFileErrorText(PictureFileCode code) {
-  for (const CodeText& entry : kPictureFileTexts) {
-    if (entry.code == code) return entry.text;
-  }
-  return "Error";
+  return LayerErrorText(kPictureFileTexts, code);
 }
 
 std::ostream& operator<<(std::ostream& out, PictureFileCode code) {

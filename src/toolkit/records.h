@@ -19,8 +19,9 @@
 
 namespace px {
 
-// Length limits of the texts the records hold (the originals kept a length byte and this many
-// characters). Texts are std::string of code page 866 bytes, cut to these limits when stored.
+// Length limits of the texts the records hold: a text is at most what a length byte counts, or
+// the smaller limit its field has. Texts are std::string of code page 866 bytes, cut to these
+// limits when stored.
 inline constexpr std::size_t kMaxText = 255;       // titles, captions, labels, edited strings
 inline constexpr std::size_t kMaxItemText = 29;    // group item texts
 inline constexpr std::size_t kMaxListResult = 69;  // what a select list writes into Result

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/coord.h"
 #include "screen/primitives.h"
 #include "toolkit/buttons.h"
 #include "toolkit/toolkit.h"
@@ -15,22 +16,13 @@ namespace {
 constexpr char kDecreaseGlyph[] = "\x1f";
 constexpr char kIncreaseGlyph[] = "\x1e";
 
-int16_t At(int32_t value) {
-  return static_cast<int16_t>(value);
-}
-
-// Strictly between, in the unsigned 16-bit arithmetic of the mouse coordinates.
-bool Between(uint16_t low, uint16_t value, int32_t high) {
-  return low < value && value < static_cast<uint16_t>(high);
-}
-
 // The field, the value and the raised arrow buttons: the spinner without its label.
 void DrawSpinnerValue(Toolkit& tk, int16_t x, int16_t y, uint16_t w, int32_t value) {
-  SunkenBox(tk, At(x - 1), At(y - 2), At(x + w), At(y + 10));
-  Bar(tk.vga, x, At(y - 1), At(x + w), At(y + 9), tk.LightColour);
-  DrawUiText(tk, At(x + 1), y, tk.TextColour, IntToText(value));
-  DrawButtonUp(tk, At(x + w - 20), At(y - 1), 10, kDecreaseGlyph);
-  DrawButtonUp(tk, At(x + w - 10), At(y - 1), 10, kIncreaseGlyph);
+  SunkenBox(tk, Coord(x - 1), Coord(y - 2), Coord(x + w), Coord(y + 10));
+  Bar(tk.vga, x, Coord(y - 1), Coord(x + w), Coord(y + 9), tk.LightColour);
+  DrawUiText(tk, Coord(x + 1), y, tk.TextColour, IntToText(value));
+  DrawButtonUp(tk, Coord(x + w - 20), Coord(y - 1), 10, kDecreaseGlyph);
+  DrawButtonUp(tk, Coord(x + w - 10), Coord(y - 1), 10, kIncreaseGlyph);
 }
 
 // One step: the button shown pressed for a tick, the change procedure, the value drawn again.
@@ -41,9 +33,9 @@ void Step(Toolkit& tk, int16_t x, int16_t y, uint16_t w, int32_t& value, bool in
   if (!increase && value > int32_t{min}) --value;
   tk.mouse.MouseHide();
   if (increase) {
-    DrawButtonDown(tk, At(x + w - 10), At(y - 1), 10, kIncreaseGlyph);
+    DrawButtonDown(tk, Coord(x + w - 10), Coord(y - 1), 10, kIncreaseGlyph);
   } else {
-    DrawButtonDown(tk, At(x + w - 20), At(y - 1), 10, kDecreaseGlyph);
+    DrawButtonDown(tk, Coord(x + w - 20), Coord(y - 1), 10, kDecreaseGlyph);
   }
   tk.timer.WaitTicks(1);
   if (on_change) on_change();
@@ -56,7 +48,7 @@ void Step(Toolkit& tk, int16_t x, int16_t y, uint16_t w, int32_t& value, bool in
 void DrawSpinner(Toolkit& tk, int16_t x, int16_t y, uint16_t w, std::string_view label,
                  int32_t value) {
   const int32_t label_width = static_cast<int32_t>(label.size()) * tk.CharW + 1;
-  DrawUiText(tk, At(x - label_width), y, tk.TextColour, label);
+  DrawUiText(tk, Coord(x - label_width), y, tk.TextColour, label);
   DrawSpinnerValue(tk, x, y, w, value);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "screen/coord.h"
 #include "screen/primitives.h"
 #include "toolkit/buttons.h"
 #include "toolkit/help_viewer.h"
@@ -12,16 +13,6 @@
 
 namespace px {
 namespace {
-
-// Positions are 16-bit words; drawing takes them as signed screen coordinates, so a sum that
-// wrapped lands where the hit test (in unsigned words) expects it.
-int16_t At(uint32_t v) {
-  return static_cast<int16_t>(static_cast<uint16_t>(v));
-}
-
-uint16_t Word(uint32_t v) {
-  return static_cast<uint16_t>(v);
-}
 
 // Strictly inside on all four sides, in unsigned 16-bit arithmetic: a point on the border is out.
 bool StrictlyInside(uint16_t px, uint16_t py, uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
@@ -55,8 +46,8 @@ const Proc* CallbackAs(const Control& c) {
 
 // Runs the control in slot c at window position (x, y); the pointer is hidden.
 uint16_t RunControl(Toolkit& tk, Control& c, uint16_t x, uint16_t y) {
-  const int16_t cx = At(x + c.X);
-  const int16_t cy = At(y + c.Y);
+  const int16_t cx = Coord(x + c.X);
+  const int16_t cy = Coord(y + c.Y);
   switch (c.Kind) {
     case ControlKind::Button: {
       DrawButtonDown(tk, cx, cy, c.W, c.Text);
@@ -139,7 +130,8 @@ uint16_t RunWindow(Toolkit& tk, Window& w) {
       case KeyEsc:
         if (w.NoClose != 0) break;
         tk.mouse.MouseHide();
-        DrawCloseBoxDown(tk, At(WindowX(w) + w.CloseBox().X), At(WindowY(w) + w.CloseBox().Y));
+        DrawCloseBoxDown(tk, Coord(WindowX(w) + w.CloseBox().X),
+                         Coord(WindowY(w) + w.CloseBox().Y));
         tk.timer.WaitTicks(1);
         tk.mouse.MouseShow();
         CloseWindow(tk, w, outer_background);
@@ -188,7 +180,8 @@ void OpenWindow(Toolkit& tk, Window& w) {
   // A window so far out that its corners do not order saves nothing.
   w.Background->width = 0;
   w.Background->height = 0;
-  GetImage(tk.vga, At(x), At(y), At(x + w.Width - 1u), At(y + w.Height - 1u), *w.Background);
+  GetImage(tk.vga, Coord(x), Coord(y), Coord(x + w.Width - 1u), Coord(y + w.Height - 1u),
+           *w.Background);
   DrawWindow(tk, w);
   tk.mouse.MouseShow();
 }
@@ -196,7 +189,7 @@ void OpenWindow(Toolkit& tk, Window& w) {
 void RestoreBackground(Toolkit& tk, Window& w) {
   if (w.Background == nullptr || w.PosX == nullptr || w.PosY == nullptr) return;
   tk.mouse.MouseHide();
-  PutImage(tk.vga, At(WindowX(w)), At(WindowY(w)), *w.Background);
+  PutImage(tk.vga, Coord(WindowX(w)), Coord(WindowY(w)), *w.Background);
   tk.mouse.MouseShow();
 }
 
@@ -204,12 +197,12 @@ void DrawWindow(Toolkit& tk, Window& w) {
   if (w.PosX == nullptr || w.PosY == nullptr) return;
   const uint16_t x = WindowX(w);
   const uint16_t y = WindowY(w);
-  DrawWindowFrame(tk, w.Title, At(x), At(y), w.Width, w.Height);
-  if (w.NoClose == 0) DrawCloseBoxUp(tk, At(x + w.CloseBox().X), At(y + w.CloseBox().Y));
+  DrawWindowFrame(tk, w.Title, Coord(x), Coord(y), w.Width, w.Height);
+  if (w.NoClose == 0) DrawCloseBoxUp(tk, Coord(x + w.CloseBox().X), Coord(y + w.CloseBox().Y));
   for (uint16_t i = 1; i <= LastSlot(w); ++i) {
     const Control& c = w.Controls[i];
-    const int16_t cx = At(x + c.X);
-    const int16_t cy = At(y + c.Y);
+    const int16_t cx = Coord(x + c.X);
+    const int16_t cy = Coord(y + c.Y);
     switch (c.Kind) {
       case ControlKind::Label:
         DrawUiText(tk, cx, cy, tk.TextColour, c.Text);
@@ -230,7 +223,7 @@ void DrawWindow(Toolkit& tk, Window& w) {
         break;
     }
   }
-  if (w.NoClock == 0) DrawClock(tk, At(x + w.Width - 48u), At(y + 1u));
+  if (w.NoClock == 0) DrawClock(tk, Coord(x + w.Width - 48u), Coord(y + 1u));
   if (w.Draw) w.Draw(x, y, w.Width, w.Height);
 }
 
@@ -244,7 +237,7 @@ uint16_t ActivateUnderMouse(Toolkit& tk, Window& w) {
   const Control& cb = w.CloseBox();
   if (w.NoClose == 0 && StrictlyInside(mx, my, Word(x + cb.X), Word(y + cb.Y), cb.W, cb.H)) {
     tk.mouse.MouseHide();
-    DrawCloseBoxDown(tk, At(x + cb.X), At(y + cb.Y));
+    DrawCloseBoxDown(tk, Coord(x + cb.X), Coord(y + cb.Y));
     tk.timer.WaitTicks(1);
     w.Drawn = 0;
     tk.mouse.MouseShow();

@@ -16,6 +16,7 @@
 #include "fonts/text_drawing.h"
 #include "pixtor_script.h"
 #include "screen/vga.h"
+#include "support/param_names.h"
 #include "support/temp_dir.h"
 
 namespace px::test {
@@ -381,6 +382,10 @@ struct OddSize {
   std::size_t offset;  // the byte of that cell in code 255, from the start of the glyph data
 };
 
+void PrintTo(const OddSize& s, std::ostream* out) {
+  *out << "width " << int{s.width} << " height " << int{s.height};
+}
+
 class FontEditorSizes : public FontEditorRun, public ::testing::WithParamInterface<OddSize> {};
 
 TEST_P(FontEditorSizes, FontsOfAnySizeAreEditedWithinTheirGlyphData) {
@@ -412,7 +417,8 @@ TEST_P(FontEditorSizes, FontsOfAnySizeAreEditedWithinTheirGlyphData) {
 INSTANTIATE_TEST_SUITE_P(Headers, FontEditorSizes,
                          ::testing::Values(OddSize{0, 0, 7, 2047}, OddSize{1, 2, 7, 2047},
                                            OddSize{2, 200, 15, 8190}, OddSize{255, 255, 15, 8190},
-                                           OddSize{17, 1, 15, 8190}));
+                                           OddSize{17, 1, 15, 8190}),
+                         test::PrintedName());
 
 }  // namespace
 }  // namespace px::test

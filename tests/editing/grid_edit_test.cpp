@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "paint_rig.h"
+#include "support/param_names.h"
 
 namespace px {
 namespace {
@@ -70,6 +71,10 @@ struct CellCase {
   int32_t column, row;
 };
 
+void PrintTo(const CellCase& c, std::ostream* out) {
+  *out << "at " << c.dx << "," << c.dy;
+}
+
 class GridCells : public GridEditTest, public ::testing::WithParamInterface<CellCase> {};
 
 TEST_P(GridCells, MapPositionsToCellsAndRejectTheOnesOutsideTheGrid) {
@@ -91,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Magnify, GridCells,
                                            CellCase{251, 20, false, 0, 0},
                                            CellCase{20, 151, false, 0, 0},
                                            CellCase{-1, 20, false, 0, 0},
-                                           CellCase{20, -3, false, 0, 0}));
+                                           CellCase{20, -3, false, 0, 0}),
+                         test::PrintedName());
 
 TEST_F(GridEditTest, AHeldButtonPaintsAlongItsPathAndRedrawsAfterAllButTheFirst) {
   auto [x, y] = CellCentre(3, 4);
@@ -142,6 +148,10 @@ struct MoveCase {
   std::pair<int, int> to;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* out) {
+  *out << c.key << " from " << c.from.first << "," << c.from.second;
+}
+
 class GridMoves : public GridEditTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(GridMoves, StopAtTheirLimits) {
@@ -163,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"Right", {246, 50}, {251, 50}},
                       MoveCase{"Right", {247, 50}, {247, 50}}, MoveCase{"Up", {50, 6}, {50, 1}},
                       MoveCase{"Up", {50, 5}, {50, 5}}, MoveCase{"Down", {50, 143}, {50, 148}},
-                      MoveCase{"Down", {50, 144}, {50, 144}}));
+                      MoveCase{"Down", {50, 144}, {50, 144}}),
+    test::PrintedName());
 
 TEST_F(GridEditTest, ControlAIsReturnedSoItCanCloseEveryWindow) {
   HoldOn(2, 2);
