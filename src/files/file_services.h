@@ -57,7 +57,8 @@ class File final : public ByteSource {
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;
 
-  // Both return 0 or the error number of the failed open; a directory is refused with 5.
+  // Both return 0 or the error number of the failed open. OpenRead takes regular files only: a
+  // directory, a named pipe or a device is refused with 5, without waiting on it.
   uint16_t OpenRead(const std::string& name);
   uint16_t Create(const std::string& name);
 
