@@ -221,6 +221,8 @@ TEST(FileServices, PictureAndPaletteLayersReportFaultsAfterTheOpen) {
   PictureFiles pictures;
   Palette palette{};
   Picture picture = MakePicture();
+  picture.width = 4;
+  picture.height = 4;
   pictures.SaveVga(full_vga, palette, picture);
   EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kAccessDenied);
   pictures.SaveBmp(full_vga, palette, picture);
