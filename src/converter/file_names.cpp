@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "files/file_services.h"
+
 namespace px {
 
 namespace {
@@ -23,9 +25,11 @@ uint16_t InputKind(std::string_view argument) {
   const std::size_t slash = argument.rfind('/');
   const std::string_view file_name =
       slash == std::string_view::npos ? argument : argument.substr(slash + 1);
+  // As Pixtor's File window finds kinds: the extension all in lower or all in upper case, so that
+  // names from DOS disks (GIRL.BMP) are read too.
   uint16_t kind = kKindNone;
   for (uint16_t k = kKindVga; k <= kKindBmp; ++k) {
-    if (file_name.find(KindExtension(k)) != std::string_view::npos) kind = k;
+    if (NameHasExtension(file_name, KindExtension(k))) kind = k;
   }
   return kind;
 }

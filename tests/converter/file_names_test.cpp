@@ -12,13 +12,17 @@ struct InputKindCase {
   uint16_t kind;
 };
 
-TEST(InputKindTest, LowerCaseExtensionsSearchedInTheFileNameInOrderLastFoundDecides) {
+TEST(InputKindTest, LowerOrUpperCaseExtensionsSearchedInTheFileNameInOrderLastFoundDecides) {
   const InputKindCase cases[] = {
       {"girl256.vga", kKindVga},
       {"girl256.blk", kKindBlk},
       {"girl256.bmp", kKindBmp},
-      {"GIRL.BMP", kKindNone},  // capitals only
+      {"GIRL.BMP", kKindBmp},  // names from DOS disks
+      {"GIRL256.VGA", kKindVga},
+      {"A.BLK", kKindBlk},
       {"girl.Bmp", kKindNone},  // mixed case
+      {"PICS.BMP/GIRL", kKindNone},
+      {"A.BMP.vga", kKindBmp},
       {"girl", kKindNone},      // no extension
       {"girl.pal", kKindNone},  // another extension
       {"s*.bmp", kKindBmp},     // patterns have kinds too

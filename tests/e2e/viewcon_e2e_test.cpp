@@ -253,16 +253,23 @@ TEST_F(ViewconE2eTest, ConvertsBlkToBitmapAndBack) {
   EXPECT_EQ(ReadBytes(File("s.blk")), blk);
 }
 
-TEST_F(ViewconE2eTest, InputKindIsFoundInLowerCaseOnly) {
-  WriteFullBmp("GIRL.BMP");
-  EXPECT_EQ(Run({"GIRL.BMP"}, 1).out, Banner() + Usage());
-  EXPECT_EQ(Run({"GIRL.BMP", "-v"}, 1).out, Banner() + Usage());
-  EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"GIRL.BMP"});
+TEST_F(ViewconE2eTest, UpperCaseNamesFromDosDisksAreConvertedAndMixedCaseIsNot) {
+  WriteFullBmp("GIRL.BMP", 3);
+  WriteBytes(File("A.VGA"), VgaBytes(TestPalette(4), TestPixels(320, 200, 4)));
+  WriteFullBmp("Mixed.Bmp");
+  EXPECT_EQ(Run({"GIRL.BMP", "-v"}).out, Converted("GIRL.vga"));
+  EXPECT_EQ(ReadBytes(File("GIRL.vga")), VgaBytes(TestPalette(3), TestPixels(320, 200, 3)));
+  EXPECT_EQ(Run({"A.VGA", "-b"}).out, Converted("A.blk"));
+  EXPECT_EQ(ReadBytes(File("A.blk")), BlkBytes(320, 200, TestPalette(4), TestPixels(320, 200, 4)));
+  EXPECT_EQ(Run({"Mixed.Bmp", "-v"}, 1).out, Banner() + Usage());
+  EXPECT_EQ(DirectoryNames(dir.Path()),
+            (std::vector<std::string>{"A.VGA", "A.blk", "GIRL.BMP", "GIRL.vga", "Mixed.Bmp"}));
 }
 
 TEST_F(ViewconE2eTest, InvalidFormatKeyWritesNothing) {
   WriteFullBmp("a.bmp");
-  for (const char* key : {"-q", "-V", "-vga", "v", ""}) {
+  // (An argument not beginning with "-" is a file name, not a key.)
+  for (const char* key : {"-q", "-V", "-vga", "-"}) {
     EXPECT_EQ(Run({"a.bmp", key}, 1).out,
               Banner() + "Error: Invalid key " + std::string(key) + "\n" + Usage());
   }
@@ -331,33 +338,77 @@ TEST_F(ViewconE2eTest, PatternTakesOrdinaryFilesOnlyAndNoPipeHangsIt) {
   EXPECT_EQ(SortedBlocks(outcome.out, kThanks),
             (std::vector<std::string>{Converted("a.vga"), Converted("link.vga")}));
   EXPECT_EQ(ReadBytes(File("link.vga")), ReadBytes(File("a.vga")));
-  // Named on its own, a pipe nobody writes to reads as an empty file.
-  EXPECT_EQ(Run({"pipe.bmp", "-v"}, 1, options).out, LoadFailure("Error"));
+  // Named on its own, a pipe is refused at once, with its cause on standard error.
+  const Outcome named = Run({"pipe.bmp", "-v"}, 1, options);
+  EXPECT_EQ(named.out, LoadFailure("Access denied"));
+  EXPECT_EQ(named.err, "pipe.bmp: not a regular file\n");
   EXPECT_FALSE(fs::exists(File("pipe.vga")));
 }
 
-TEST_F(ViewconE2eTest, PatternWithoutMatchWritesNothingAtAll) {
+TEST_F(ViewconE2eTest, PatternWithoutMatchSaysSoInOneLine) {
   WriteFullBmp("a.bmp");
-  // Nothing is written, but the run failed.
-  EXPECT_EQ(Run({"*.blk", "-v"}, 1).out, "");
-  EXPECT_EQ(Run({"*.vga"}, 1).out, "");
-  EXPECT_EQ(Run({"x*.bmp", "-w", "-x10"}, 1).out, "");
+  // Nothing is written, and the run failed.
+  EXPECT_EQ(Run({"*.blk", "-v"}, 1).out, "Error: No file matches *.blk\n");
+  EXPECT_EQ(Run({"*.vga"}, 1).out, "Error: No file matches *.vga\n");
+  EXPECT_EQ(Run({"x*.bmp", "-w", "-x10"}, 1).out, "Error: No file matches x*.bmp\n");
+  EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"a.bmp"});
 }
 
-TEST_F(ViewconE2eTest, PatternIsSearchedInTheProgramsDirectory) {
-  // The program started by a relative path: the pattern is searched, and the outputs written,
-  // in the directory the path names, not the current one.
-  std::filesystem::create_directory(dir.Path() / "bin");
-  std::filesystem::create_symlink(VIEWCON_PATH, dir.Path() / "bin" / "viewcon");
+TEST_F(ViewconE2eTest, PatternIsSearchedWhereItsFilesAreOpenedNotInTheProgramsDirectory) {
+  // The program started by a relative path: the pattern is searched in the current directory, or
+  // in its own directory part, and the outputs are written beside the files found.
+  namespace fs = std::filesystem;
+  fs::create_directory(dir.Path() / "bin");
+  fs::create_directory(dir.Path() / "work");
+  fs::create_directory(dir.Path() / "pics");
+  fs::create_symlink(VIEWCON_PATH, dir.Path() / "bin" / "viewcon");
   WriteBytes(File("bin/a.bmp"), BmpBytes(6, 6, TestPalette(1), TestPixels(6, 6, 1)));
-  WriteBytes(File("b.bmp"), BmpBytes(6, 6, TestPalette(1), TestPixels(6, 6, 1)));
-  const Outcome outcome = RunProcess(dir.Path(), {"*.bmp", "-v"},
-                                     {.executable = File("bin/viewcon"), .argv0 = "bin/viewcon"});
+  WriteBytes(File("work/b.bmp"), BmpBytes(6, 6, TestPalette(2), TestPixels(6, 6, 2)));
+  WriteBytes(File("pics/c.bmp"), BmpBytes(4, 4, TestPalette(3), TestPixels(4, 4, 3)));
+  const RunOptions from_bin{.executable = File("bin/viewcon"), .argv0 = "../bin/viewcon"};
+  const Outcome here = RunProcess(dir.Path() / "work", {"*.bmp", "-b"}, from_bin);
+  EXPECT_EQ(here.exit_code, 0);
+  EXPECT_EQ(here.out, Converted("b.blk"));
+  EXPECT_EQ(ReadBytes(File("work/b.blk")), BlkBytes(6, 6, TestPalette(2), TestPixels(6, 6, 2)));
+  const Outcome there = RunProcess(dir.Path() / "work", {"../pics/*.bmp", "-b"}, from_bin);
+  EXPECT_EQ(there.exit_code, 0);
+  EXPECT_EQ(there.out, Converted("c.blk"));
+  EXPECT_EQ(ReadBytes(File("pics/c.blk")), BlkBytes(4, 4, TestPalette(3), TestPixels(4, 4, 3)));
+  EXPECT_EQ(DirectoryNames(dir.Path() / "bin"), (std::vector<std::string>{"a.bmp", "viewcon"}));
+}
+
+TEST_F(ViewconE2eTest, ShellExpandedNamesAreEachConvertedBesideTheirInput) {
+  // As a shell passes `viewcon ./a.bmp ../up.bmp sub/B.BMP -v`, run from the directory "here".
+  namespace fs = std::filesystem;
+  fs::create_directories(dir.Path() / "here" / "sub");
+  WriteBytes(File("here/a.bmp"), BmpBytes(320, 200, TestPalette(1), TestPixels(320, 200, 1)));
+  WriteBytes(File("up.bmp"), BmpBytes(320, 200, TestPalette(2), TestPixels(320, 200, 2)));
+  WriteBytes(File("here/sub/B.BMP"), BmpBytes(320, 200, TestPalette(3), TestPixels(320, 200, 3)));
+  const Outcome outcome =
+      RunProcess(dir.Path() / "here", {"./a.bmp", "../up.bmp", "sub/B.BMP", "-v"});
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.out, Converted("a.vga"));
-  EXPECT_TRUE(std::filesystem::exists(File("bin/a.vga")));
-  EXPECT_FALSE(std::filesystem::exists(File("a.vga")));
-  EXPECT_FALSE(std::filesystem::exists(File("b.vga")));
+  EXPECT_EQ(outcome.out, Converted("./a.vga") + Converted("../up.vga") + Converted("sub/B.vga"));
+  EXPECT_EQ(ReadBytes(File("here/a.vga")), VgaBytes(TestPalette(1), TestPixels(320, 200, 1)));
+  EXPECT_EQ(ReadBytes(File("up.vga")), VgaBytes(TestPalette(2), TestPixels(320, 200, 2)));
+  EXPECT_EQ(ReadBytes(File("here/sub/B.vga")), VgaBytes(TestPalette(3), TestPixels(320, 200, 3)));
+  // Several names in view mode: each is viewed in turn (here: no display, so each says why).
+  EXPECT_EQ(RunProcess(dir.Path() / "here", {"./a.bmp", "sub/B.BMP"}).exit_code, 1);
+}
+
+TEST_F(ViewconE2eTest, NoOutputReplacesAFileNamedLaterOnTheCommandLine) {
+  // `viewcon *.bmp *.vga -v` as the shell expands it: a.vga is still to be read.
+  WriteFullBmp("a.bmp", 1);
+  const Bytes old_vga = VgaBytes(TestPalette(2), TestPixels(320, 200, 2));
+  WriteBytes(File("a.vga"), old_vga);
+  const Outcome outcome = Run({"a.bmp", "./a.vga", "-b"}, 0);
+  EXPECT_EQ(outcome.out, Converted("a.blk") + Converted("./a.blk"));
+  // The later name's own output is the earlier one's: the earlier is not written.
+  EXPECT_EQ(ReadBytes(File("a.blk")), BlkBytes(320, 200, TestPalette(2), TestPixels(320, 200, 2)));
+  const Outcome refused = Run({"a.bmp", "a.vga", "-v"}, 1);
+  EXPECT_EQ(refused.out, Banner() +
+                             "Error: Not written, it is named later on the command line: a.vga\n" +
+                             Converted("a.vga"));
+  EXPECT_EQ(ReadBytes(File("a.vga")), old_vga);
 }
 
 TEST_F(ViewconE2eTest, OutputIsWrittenBesideTheInput) {
@@ -498,8 +549,90 @@ TEST_F(ViewconE2eTest, DamagedFileFailsInEitherMode) {
   WriteBytes(File("cut.bmp"), {'B', 'M', 0, 0});  // too short for its header
   const Outcome viewed = Run({"cut.bmp"}, 1);
   EXPECT_EQ(viewed.out, LoadFailure("Error"));
+  EXPECT_EQ(viewed.err, "cut.bmp: could not be read (cut short, or a read error)\n");
   EXPECT_EQ(Run({"cut.bmp", "-v"}, 1).out, viewed.out);
   EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"cut.bmp"});
+}
+
+TEST_F(ViewconE2eTest, CausesOnStandardErrorEscapeWhatIsNotPrintable) {
+  const std::string name = "a\x1b[2Jb\xff.bmp";
+  WriteBytes(File(name), {'B', 'M', 0, 0});
+  const Outcome outcome = Run({name, "-v"}, 1);
+  EXPECT_EQ(outcome.out, LoadFailure("Error"));
+  EXPECT_EQ(outcome.err, "a\\x1B[2Jb\\xFF.bmp: could not be read (cut short, or a read error)\n");
+  // A 0 x 0 BLK is a picture; as a bitmap it cannot be written, and the old file stays.
+  WriteBytes(File("empty.blk"), BlkBytes(0, 0, TestPalette(), {}));
+  WriteBytes(File("empty.bmp"), {1, 2, 3});
+  const Outcome empty = Run({"empty.blk", "-w"}, 1);
+  EXPECT_EQ(empty.out, Banner() + "Create empty.bmp file\n" + Banner() + "Error\n");
+  EXPECT_EQ(empty.err,
+            "empty.bmp: a picture of width or height 0 cannot be written in this format\n");
+  EXPECT_EQ(ReadBytes(File("empty.bmp")), (Bytes{1, 2, 3}));
+  EXPECT_EQ(Run({"empty.blk", "-b"}).out, Converted("empty.blk"));
+}
+
+TEST_F(ViewconE2eTest, ASmallPictureGoesToVgaAsTheViewShowsItAndALargeOneIsRefused) {
+  const Bytes small = TestPixels(70, 46, 5);
+  WriteBytes(File("small.bmp"), BmpBytes(70, 46, TestPalette(5), small));
+  EXPECT_EQ(Run({"small.bmp", "-v"}).out, Converted("small.vga"));
+  Bytes screen(64000, 0);
+  for (std::size_t y = 0; y < 46; ++y) {
+    std::copy_n(small.begin() + static_cast<std::ptrdiff_t>(y * 70), 70,
+                screen.begin() + static_cast<std::ptrdiff_t>(y * 320));
+  }
+  EXPECT_EQ(ReadBytes(File("small.vga")), VgaBytes(TestPalette(5), screen));
+  // A 640 x 100 bitmap is read directly, wider than the screen.
+  WriteBytes(File("wide.bmp"), BmpBytes(640, 100, TestPalette(6), TestPixels(640, 100, 6)));
+  EXPECT_EQ(Run({"wide.bmp", "-v"}, 1).out,
+            Banner() + "Error: A VGA file holds at most 320x200 pixels\n");
+  EXPECT_FALSE(std::filesystem::exists(File("wide.vga")));
+  // Its BLK is written whole.
+  EXPECT_EQ(Run({"wide.bmp", "-b"}).out, Converted("wide.blk"));
+}
+
+TEST_F(ViewconE2eTest, SigtermInThePatternRunsSavesLeavesNoTemporaryFile) {
+  // Every save is held for a while (a test hook) and the run is stopped in the middle of one:
+  // each output is its old content or the whole new one, and no temporary file is left.
+  for (const char c : std::string("abcd")) {
+    WriteFullBmp(std::string(1, c) + ".bmp", c);
+    WriteBytes(File(std::string(1, c) + ".vga"), {9, 9, 9});
+  }
+  std::vector<std::string> argv_strings = {"viewcon", "*.bmp", "-v"};
+  std::vector<char*> argv;
+  for (std::string& a : argv_strings) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const int null_fd = open("/dev/null", O_RDWR);
+    if (null_fd < 0 || dup2(null_fd, 0) < 0 || dup2(null_fd, 1) < 0 ||
+        chdir(dir.Path().c_str()) != 0) {
+      _exit(127);
+    }
+    setenv("PX_TEST_SAVE_PAUSE_MS", "300", 1);
+    execv(VIEWCON_PATH, argv.data());
+    _exit(127);
+  }
+  // Wait for the first temporary file, then stop the run.
+  bool seen = false;
+  for (int i = 0; i < 5000 && !seen; ++i) {
+    for (const std::string& name : DirectoryNames(dir.Path())) seen |= name.ends_with(".tmp");
+    if (!seen) usleep(1000);
+  }
+  EXPECT_TRUE(seen);
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  int replaced = 0;
+  for (const char c : std::string("abcd")) {
+    const Bytes got = ReadBytes(File(std::string(1, c) + ".vga"));
+    const bool whole = got == VgaBytes(TestPalette(c), TestPixels(320, 200, c));
+    EXPECT_TRUE(whole || got == (Bytes{9, 9, 9})) << c;
+    replaced += whole;
+  }
+  EXPECT_EQ(replaced, 1);
+  for (const std::string& name : DirectoryNames(dir.Path())) EXPECT_FALSE(name.starts_with('.'));
 }
 
 // The libraries a run started, as the dynamic loader reports them.
