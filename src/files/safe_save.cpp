@@ -279,6 +279,18 @@ bool MayWriteInPlace(const SaveTarget& target, int err) {
 
 }  // namespace
 
+bool IsSaveTemporaryName(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  // "." + base + "." + 8 hex digits + ".tmp", as CreateTemporary forms it.
+  constexpr std::size_t kTail = 1 + 8 + 4;
+  if (name.size() < 1 + 1 + kTail || name.front() != '.' || !name.ends_with(".tmp")) return false;
+  const std::string_view tail = name.substr(name.size() - kTail);
+  if (tail.front() != '.') return false;
+  return std::all_of(tail.begin() + 1, tail.begin() + 9,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 uint16_t SaveTargetError(const std::string& name) {
   const SaveTarget target = ResolveTarget(name);
   const uint16_t code = TargetError(name, target);

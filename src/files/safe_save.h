@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace px {
 
@@ -32,6 +33,10 @@ uint16_t SaveFileSafely(const std::string& name, std::span<const uint8_t> bytes)
 // The same for a file whose content is `pieces` laid end to end, written with one system call,
 // so that a writer need not first copy them into one block.
 uint16_t SaveFileSafely(const std::string& name, std::span<const std::span<const uint8_t>> pieces);
+
+// True for the name of a temporary file of a save (".NAME.1a2b3c4d.tmp", the directory part
+// ignored): one left by a crash is never listed and never taken for a picture or data file.
+bool IsSaveTemporaryName(std::string_view path);
 
 // The error number SaveFileSafely meets before it writes anything, found without writing: 0 when
 // a save of `name` can begin.

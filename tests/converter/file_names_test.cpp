@@ -37,6 +37,11 @@ TEST(InputKindTest, LowerOrUpperCaseExtensionsSearchedInTheFileNameInOrderLastFo
       {"/x.blk/y.bmp/*.vga", kKindVga},
       {"pics/a.vga.bmp", kKindBmp},
       {"", kKindNone},
+      // A save's temporary file left by a crash is never taken for a picture.
+      {".a.bmp.1a2b3c4d.tmp", kKindNone},
+      {"pics/.GIRL.VGA.00ff00ff.tmp", kKindNone},
+      {".a.bmp", kKindBmp},
+      {".a.bmp.1a2b3c4x.tmp", kKindBmp},
   };
   for (const InputKindCase& c : cases) {
     EXPECT_EQ(InputKind(c.argument), c.kind) << c.argument;

@@ -317,8 +317,14 @@ TEST(SaveFileSafely, ASignalInTheMiddleOfASaveWaitsForItsEnd) {
     // Wait until the temporary file is there, then interrupt.
     bool seen = false;
     for (int i = 0; i < 2000 && !seen; ++i) {
-      seen = Names(dir.Path()).size() > 1;
-      if (!seen) usleep(1000);
+      const std::vector<std::string> names = Names(dir.Path());
+      seen = names.size() > 1;
+      // The temporary file has the shape that is never taken for a picture.
+      if (seen) {
+        EXPECT_TRUE(IsSaveTemporaryName(dir.File(names[0]))) << names[0];
+      } else {
+        usleep(1000);
+      }
     }
     EXPECT_TRUE(seen) << sig;
     kill(child, sig);

@@ -38,6 +38,8 @@ TEST(FileKindOfName, ChoosesByTheLastKnownExtensionInTheName) {
       {"noextension", FileKind::kNone},
       {"x.blkx", FileKind::kBlk},
       {"", FileKind::kNone},
+      // A save's temporary file left by a crash.
+      {".girl.bmp.0a1b2c3d.tmp", FileKind::kNone},
   };
   for (const auto& c : cases) EXPECT_EQ(FileKindOfName(c.name), c.kind) << c.name;
 }
