@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -588,6 +591,81 @@ TEST_F(ViewconE2eTest, ASmallPictureGoesToVgaAsTheViewShowsItAndALargeOneIsRefus
   EXPECT_FALSE(std::filesystem::exists(File("wide.vga")));
   // Its BLK is written whole.
   EXPECT_EQ(Run({"wide.bmp", "-b"}).out, Converted("wide.blk"));
+}
+
+// `viewcon a.bmp -w -ax3` in a directory that takes no new files, as an ordinary user, with no
+// room for the larger bitmap: the file is written in place and must come out as it was. Runs in a
+// child: as root with its own mount namespace, a full 128 KB tmpfs and then the user nobody;
+// otherwise under a file size limit. The child exits 0 when Viewcon failed as it should and the
+// old file is byte for byte the same; its standard output is Viewcon's.
+void ConvertInPlaceOntoAFullDisk(const std::string& shut, const Bytes& old_bmp, int out_fd) {
+  constexpr uid_t kNobody = 65534;
+  signal(SIGXFSZ, SIG_IGN);
+  const bool root = geteuid() == 0;
+  if (root) {
+    if (unshare(CLONE_NEWNS) != 0) _exit(20);
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(21);
+    if (mount("none", shut.c_str(), "tmpfs", 0, "size=128k") != 0) _exit(22);
+  }
+  WriteBytes(shut + "/a.bmp", old_bmp);
+  if (root) {
+    // Fill the disk to its last block.
+    const int filler = open((shut + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::vector<char> block(4096, 'f');
+    while (write(filler, block.data(), block.size()) > 0) {
+    }
+    while (write(filler, block.data(), 1) > 0) {
+    }
+    close(filler);
+    if (chown((shut + "/a.bmp").c_str(), kNobody, kNobody) != 0) _exit(23);
+  }
+  if (chmod(shut.c_str(), 0555) != 0) _exit(24);
+  if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(25);
+  if (!root) {
+    const rlimit limit{20000, 20000};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(26);
+  }
+  const pid_t viewcon = fork();
+  if (viewcon == 0) {
+    if (dup2(out_fd, 1) < 0 || dup2(out_fd, 2) < 0 || chdir(shut.c_str()) != 0) _exit(127);
+    execl(VIEWCON_PATH, "viewcon", "a.bmp", "-w", "-ax3", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (viewcon < 0 || waitpid(viewcon, &status, 0) != viewcon) _exit(27);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) _exit(28);
+  if (ReadBytes(shut + "/a.bmp") != old_bmp) _exit(29);
+  _exit(0);
+}
+
+TEST_F(ViewconE2eTest, ConversionInPlaceOntoAFullDiskKeepsTheOldFileExactly) {
+  std::filesystem::create_directory(dir.Path() / "shut");
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
+  const Bytes old_bmp = BmpBytes(100, 100, TestPalette(4), TestPixels(100, 100, 4));
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(out[0]);
+    ConvertInPlaceOntoAFullDisk(File("shut"), old_bmp, out[1]);
+  }
+  close(out[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+    output.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(out[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status) << output;
+  // Standard output and standard error share the pipe, in no fixed order.
+  const std::string stdout_text = Banner() + "Create a.bmp file\n" + Banner() + "Error\n";
+  const std::string cause =
+      "a.bmp: could not be written whole (disk full or write error); the old file is kept\n";
+  EXPECT_TRUE(output == stdout_text + cause || output == cause + stdout_text) << output;
+  std::filesystem::permissions(dir.Path() / "shut", std::filesystem::perms(0755));
 }
 
 TEST_F(ViewconE2eTest, SigtermInThePatternRunsSavesLeavesNoTemporaryFile) {
