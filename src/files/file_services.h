@@ -47,7 +47,7 @@ uint16_t ErrorNumberFromErrno(int err);
 bool NameHasExtension(std::string_view name, std::string_view lower_extension);
 
 // A binary file, opened for reading or created (truncated). Move-only; closes itself. Saves go
-// through SaveFileSafely, which uses Create only for targets that cannot be replaced.
+// through SaveFileSafely, which never uses Create (a plain truncating create, kept for tests).
 class File final : public ByteSource {
  public:
   File() = default;

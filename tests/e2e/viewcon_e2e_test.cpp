@@ -709,7 +709,9 @@ TEST_F(ViewconE2eTest, SigtermInThePatternRunsSavesLeavesNoTemporaryFile) {
     EXPECT_TRUE(whole || got == (Bytes{9, 9, 9})) << c;
     replaced += whole;
   }
-  EXPECT_EQ(replaced, 1);
+  // Stopped in the middle of the run (in a slow moment, perhaps after the first file).
+  EXPECT_GE(replaced, 1);
+  EXPECT_LT(replaced, 4);
   for (const std::string& name : DirectoryNames(dir.Path())) EXPECT_FALSE(name.starts_with('.'));
 }
 

@@ -310,9 +310,9 @@ TEST(SaveFileSafely, ASignalInTheMiddleOfASaveWaitsForItsEnd) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      setenv("PX_TEST_SAVE_PAUSE_MS", "400", 1);
-      SaveFileSafely(name, kNew);
-      _exit(0);
+      // Save after save, so that the signal finds one under way however late it comes.
+      setenv("PX_TEST_SAVE_PAUSE_MS", "200", 1);
+      for (;;) SaveFileSafely(name, kNew);
     }
     // Wait until the temporary file is there, then interrupt.
     bool seen = false;
