@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "files/file_services.h"
+#include "files/safe_save.h"
+
 namespace px {
 
 namespace {
@@ -23,9 +26,13 @@ uint16_t InputKind(std::string_view argument) {
   const std::size_t slash = argument.rfind('/');
   const std::string_view file_name =
       slash == std::string_view::npos ? argument : argument.substr(slash + 1);
+  // A save's temporary file left by a crash is nobody's picture.
+  if (IsSaveTemporaryName(file_name)) return kKindNone;
+  // As Pixtor's File window finds kinds: the extension all in lower or all in upper case, so that
+  // names from DOS disks (GIRL.BMP) are read too.
   uint16_t kind = kKindNone;
   for (uint16_t k = kKindVga; k <= kKindBmp; ++k) {
-    if (file_name.find(KindExtension(k)) != std::string_view::npos) kind = k;
+    if (NameHasExtension(file_name, KindExtension(k))) kind = k;
   }
   return kind;
 }

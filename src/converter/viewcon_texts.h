@@ -47,6 +47,14 @@ inline constexpr std::string_view kViewconCannotShow = "Error: ";
 inline constexpr std::string_view kViewconCreate = "Create ";
 inline constexpr std::string_view kViewconCreateEnd = " file";
 inline constexpr std::string_view kViewconThanks = "Thank for your co-operation!";
+// Followed by the pattern as typed, when it matches no file.
+inline constexpr std::string_view kViewconNoMatch = "Error: No file matches ";
+// Followed by the output name, when that file is named later on the command line and so is not
+// replaced before it is read.
+inline constexpr std::string_view kViewconNamedLater =
+    "Error: Not written, it is named later on the command line: ";
+inline constexpr std::string_view kViewconVgaTooLarge =
+    "Error: A VGA file holds at most 320x200 pixels";
 
 // The view window's title is the name of the file shown followed by this (UTF-8, for the
 // desktop), so that a pattern's view tells which picture is on the screen.

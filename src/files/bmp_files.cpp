@@ -534,6 +534,8 @@ std::optional<std::vector<uint8_t>> BmpFileBytes(const Palette& palette, const P
   const std::size_t width = picture.width;
   const std::size_t height = picture.height;
   if (width * height > picture.pixels.size()) return std::nullopt;
+  // A bitmap has at least one pixel each way; the readers refuse one without.
+  if (width == 0 || height == 0) return std::nullopt;
 
   // Stored rows are padded with zeros to a multiple of 4 bytes. The whole file is one buffer, so
   // a picture wider than the classic 1702-byte row buffer is written whole too.

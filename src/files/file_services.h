@@ -64,7 +64,7 @@ uint16_t ErrorNumberFromErrno(int err);
 bool NameHasExtension(std::string_view name, std::string_view lower_extension);
 
 // A binary file, opened for reading or created (truncated). Move-only; closes itself. Saves go
-// through SaveFileSafely, which uses Create only for targets that cannot be replaced.
+// through SaveFileSafely, which never uses Create (a plain truncating create, kept for tests).
 class File final : public ByteSource {
  public:
   File() = default;
@@ -74,7 +74,8 @@ class File final : public ByteSource {
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;
 
-  // Both return 0 or the error number of the failed open; a directory is refused with 5.
+  // Both return 0 or the error number of the failed open. OpenRead takes regular files only: a
+  // directory, a named pipe or a device is refused with 5, without waiting on it.
   uint16_t OpenRead(const std::string& name);
   uint16_t Create(const std::string& name);
 

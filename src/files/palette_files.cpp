@@ -46,9 +46,12 @@ void PaletteFiles::LoadPal(const std::string& name, Palette& palette) {
 }
 
 void PaletteFiles::LoadPal(ByteSource& source, Palette& palette) {
-  // A shorter file fills only the front of the palette.
-  ReadBlock(source, palette);
+  // A shorter file fills only the front of the palette. Read into a copy, so that a read that
+  // fails halfway leaves the palette as it was.
+  Palette read = palette;
+  ReadBlock(source, read);
   m_code = FileCode<PaletteFileCode>(source.Fault());
+  if (m_code == PaletteFileCode::kOk) palette = read;
 }
 
 void PaletteFiles::SavePal(const std::string& name, const Palette& palette) {

@@ -134,12 +134,19 @@ void PictureFiles::LoadVga(ByteSource& source, Palette& palette, Picture& pictur
     m_code = PictureFileCode::kUnreadablePicture;
     return;
   }
-  // A short file is read as far as it goes; what it lacks keeps its previous content.
-  ReadBlock(source, palette);
-  ReadBlock(source, std::span(picture.pixels).first(kVgaPixelBytes));
+  // A short file is read as far as it goes; what it lacks keeps its previous content. The read
+  // goes into copies, so that one failing halfway leaves palette and picture as they were.
+  Palette read_palette = palette;
+  std::vector<uint8_t> read_pixels(picture.pixels.begin(),
+                                   picture.pixels.begin() + std::ptrdiff_t{kVgaPixelBytes});
+  ReadBlock(source, read_palette);
+  ReadBlock(source, std::span(read_pixels));
+  m_code = FileCode<PictureFileCode>(source.Fault());
+  if (m_code != PictureFileCode::kOk) return;
+  palette = read_palette;
+  std::copy(read_pixels.begin(), read_pixels.end(), picture.pixels.begin());
   picture.width = kVgaWidth;
   picture.height = kVgaHeight;
-  m_code = FileCode<PictureFileCode>(source.Fault());
 }
 
 std::optional<std::vector<uint8_t>> VgaFileBytes(const Palette& palette, const Picture& picture) {

@@ -359,7 +359,9 @@ void SdlHost::Impl::Present() {
   std::memcpy(shown_screen.data(), screen, kScreenBytes);
   std::memcpy(shown_dac.data(), dac, kDacBytes);
   shown_pointer = pointer;
-  shown_valid = true;
+  // The frame counts as shown only once it was presented: a failed lock leaves it to be tried
+  // again at the next frame, not skipped until the screen changes.
+  shown_valid = false;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
@@ -381,6 +383,7 @@ void SdlHost::Impl::Present() {
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, &target);
   SDL_RenderPresent(renderer);
+  shown_valid = true;
   ++present_count;
 }
 

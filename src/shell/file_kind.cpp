@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "files/file_services.h"
+#include "files/safe_save.h"
 
 namespace px {
 
@@ -15,6 +16,8 @@ FileKind FileKindOfName(std::string_view name) {
       {".pal", FileKind::kPal},
       {".fnt", FileKind::kFnt},
   }};
+  // A save's temporary file left by a crash is nobody's picture.
+  if (IsSaveTemporaryName(name)) return FileKind::kNone;
   FileKind kind = FileKind::kNone;
   for (const auto& [extension, extension_kind] : kExtensions) {
     if (NameHasExtension(name, extension)) kind = extension_kind;

@@ -12,13 +12,17 @@ struct InputKindCase {
   uint16_t kind;
 };
 
-TEST(InputKindTest, LowerCaseExtensionsSearchedInTheFileNameInOrderLastFoundDecides) {
+TEST(InputKindTest, LowerOrUpperCaseExtensionsSearchedInTheFileNameInOrderLastFoundDecides) {
   const InputKindCase cases[] = {
       {"girl256.vga", kKindVga},
       {"girl256.blk", kKindBlk},
       {"girl256.bmp", kKindBmp},
-      {"GIRL.BMP", kKindNone},  // capitals only
+      {"GIRL.BMP", kKindBmp},  // names from DOS disks
+      {"GIRL256.VGA", kKindVga},
+      {"A.BLK", kKindBlk},
       {"girl.Bmp", kKindNone},  // mixed case
+      {"PICS.BMP/GIRL", kKindNone},
+      {"A.BMP.vga", kKindBmp},
       {"girl", kKindNone},      // no extension
       {"girl.pal", kKindNone},  // another extension
       {"s*.bmp", kKindBmp},     // patterns have kinds too
@@ -33,6 +37,11 @@ TEST(InputKindTest, LowerCaseExtensionsSearchedInTheFileNameInOrderLastFoundDeci
       {"/x.blk/y.bmp/*.vga", kKindVga},
       {"pics/a.vga.bmp", kKindBmp},
       {"", kKindNone},
+      // A save's temporary file left by a crash is never taken for a picture.
+      {".a.bmp.1a2b3c4d.tmp", kKindNone},
+      {"pics/.GIRL.VGA.00ff00ff.tmp", kKindNone},
+      {".a.bmp", kKindBmp},
+      {".a.bmp.1a2b3c4x.tmp", kKindBmp},
   };
   for (const InputKindCase& c : cases) {
     EXPECT_EQ(InputKind(c.argument), c.kind) << c.argument;

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sys/wait.h>
 
@@ -223,6 +224,20 @@ TEST_F(PixtorRun, ASettingsFileThatCannotBeWrittenEndsWithStatusOne) {
   ASSERT_EQ(host.ConsoleLines().size(), 1u);
   EXPECT_EQ(host.ConsoleLines()[0], SettingsWriteFailureLine(Settings(), kErrorAccessDenied));
   EXPECT_TRUE(std::filesystem::is_directory(Settings()));
+}
+
+TEST_F(PixtorRun, ASettingsFileThatIsANamedPipeIsRefusedWithoutWaiting) {
+  // Neither read at the start nor written at the end: a pipe would hold the program until some
+  // other program opened its other end.
+  ASSERT_EQ(mkfifo(Settings().c_str(), 0600), 0);
+  host.KeyNamed("Esc");
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run(), kExitFailure);
+  EXPECT_THAT(host.ConsoleLines(),
+              ElementsAre(SettingsWriteFailureLine(Settings(), kErrorAccessDenied)));
+  struct stat st {};
+  ASSERT_EQ(lstat(Settings().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 // Unsaved work: "Edit", one stroke, the window closed, then Alt-X in the menu bar.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "files/byte_source.h"
+#include "files/file_services.h"
 #include "files/palette_files.h"
 #include "files/picture_files.h"
 #include "host/pc/cp866.h"
@@ -38,6 +41,8 @@ TEST(FileKindOfName, ChoosesByTheLastKnownExtensionInTheName) {
       {"noextension", FileKind::kNone},
       {"x.blkx", FileKind::kBlk},
       {"", FileKind::kNone},
+      // A save's temporary file left by a crash.
+      {".girl.bmp.0a1b2c3d.tmp", FileKind::kNone},
   };
   for (const auto& c : cases) EXPECT_EQ(FileKindOfName(c.name), c.kind) << c.name;
 }
@@ -235,6 +240,33 @@ TEST(LoadFntImage, ReadsTheGlyphDataItsHeaderCallsForAndKeepsTheRest) {
   LoadFntImage(layer, dir.File("f.bin"), image);
   EXPECT_EQ(layer.TakePaletteFileError(), PaletteFileCode::kNeedFntFile);
   EXPECT_EQ(image, FontImage{});
+}
+
+// A font file whose reads fail with an I/O error after its first 100 bytes.
+class FailingFontSource final : public ByteSource {
+ public:
+  std::size_t Read(void* buffer, std::size_t n) override {
+    const std::size_t count = std::min(n, m_position < 100 ? 100 - m_position : 0);
+    std::fill_n(static_cast<uint8_t*>(buffer), count, uint8_t{0x55});
+    m_position += count;
+    if (count < n) m_fault = kErrorReadFault;
+    return count;
+  }
+  int64_t Size() override { return 8194; }
+  void Seek(int64_t position) override { m_position = static_cast<std::size_t>(position); }
+  uint16_t Fault() const override { return m_fault; }
+
+ private:
+  std::size_t m_position = 0;
+  uint16_t m_fault = 0;
+};
+
+TEST(LoadFntImage, AReadFailingHalfwayLeavesTheImageAsItWas) {
+  FontImage image;
+  image.fill(0xEE);
+  FailingFontSource source;
+  EXPECT_EQ(ReadFntImage(source, image), kErrorReadFault);
+  EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](uint8_t b) { return b == 0xEE; }));
 }
 
 }  // namespace
