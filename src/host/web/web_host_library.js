@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     buttons: 0,
     wake: null,
     idleWaits: 0,
+    presentTimes: [],
     push: function(event) {
       PxWeb.queue.push(event);
       if (PxWeb.wake) PxWeb.wake(1);
@@ -75,6 +76,7 @@ mergeInto(LibraryManager.library, {
     });
     Module['pxIdleWaits'] = function() { return PxWeb.idleWaits; };
     Module['pxPendingEvents'] = function() { return PxWeb.queue.length; };
+    Module['pxPresentTimes'] = function() { return PxWeb.presentTimes.slice(); };
     return 1;
   },
 
@@ -98,6 +100,9 @@ mergeInto(LibraryManager.library, {
     if (!PxWeb.context) return;
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 320 * 200 * 4);
     PxWeb.context.putImageData(new ImageData(pixels, 320, 200), 0, 0);
+    // The times of the latest frames, for the page's tests and measurements.
+    PxWeb.presentTimes.push(performance.now());
+    if (PxWeb.presentTimes.length > 1000) PxWeb.presentTimes.shift();
   },
 
   px_web_wait__deps: ['$PxWeb'],
