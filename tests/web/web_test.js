@@ -263,7 +263,6 @@ async function main() {
     await page.focus('#pixtor-screen');
     for (const line of loadScript) await step(page, line);
     await compareScreen(page, loadNative.screen, loadNative.boxes, 'the opened file in the Editor');
-    if (screenshotPath) await page.screenshot({path: screenshotPath});
 
     // A held-button stroke at 60 moves a second with "Draw": frames shown while it lasts.
     const rect = await screenRect(page);
@@ -274,10 +273,15 @@ async function main() {
     await page.mouse.move(sx, sy);
     await page.mouse.down();
     const moves = 120;
+    const points = [];
+    const start = Date.now();
     for (let i = 0; i <= moves; ++i) {
-      [sx, sy] = pagePoint(rect, 20 + Math.round(280 * i / moves), 20 + Math.round(80 * Math.sin(i / 10)) + 80);
+      const point = [20 + Math.round(280 * i / moves), 100 + Math.round(80 * Math.sin(i / 10))];
+      points.push(point);
+      [sx, sy] = pagePoint(rect, point[0], point[1]);
       await page.mouse.move(sx, sy);
-      await sleep(1000 / 60);
+      // Moves at 60 a second, by the clock rather than after each move's round trip.
+      await sleep(Math.max(0, start + (i + 1) * 1000 / 60 - Date.now()));
     }
     const t1 = await page.evaluate(() => performance.now());
     await page.mouse.up();
@@ -290,6 +294,15 @@ async function main() {
     check(figures.strokeFramesPerSecond >= 0.85 * wanted,
           `a held-button stroke: ${figures.strokeFramesPerSecond.toFixed(1)} frames a second ` +
           `for ${figures.strokeMovesPerSecond.toFixed(1)} moves a second`);
+    // The pointer off the stroke, which it would cover where it was released.
+    await page.mouse.move(...pagePoint(rect, 310, 5));
+    await settle(page);
+    // "Draw" leaves a point at every position the program sees: each move's place is drawn.
+    const stroke = await canvasPixels(page);
+    const drawn = points.filter(([x, y]) => stroke[4 * (y * W + x) + 1] > 128).length;
+    check(drawn === points.length, `the stroke drew ${drawn} of its ${points.length} positions`);
+    await step(page, 'rclick 240 60');
+    if (screenshotPath) await page.screenshot({path: screenshotPath});
     await settle(page);
   } finally {
     await browser.close();
