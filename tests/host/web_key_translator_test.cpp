@@ -104,7 +104,7 @@ const WebCase kWebCases[] = {
     {"Unidentified", "", "Unidentified", kNone, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, WebKeyTest, ::testing::ValuesIn(kWebCases),
+INSTANTIATE_TEST_SUITE_P(WebKeys, WebKeyTest, ::testing::ValuesIn(kWebCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

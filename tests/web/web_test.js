@@ -26,8 +26,10 @@ function check(ok, what) {
 
 // --- The native side ---
 
+// Every file of a run lives under one temporary folder, removed at the end.
+const workRoot = fs.mkdtempSync(path.join(os.tmpdir(), 'pixtor-web-test-'));
 function tempDir(name) {
-  return fs.mkdtempSync(path.join(os.tmpdir(), 'pixtor-web-' + name + '-'));
+  return fs.mkdtempSync(path.join(workRoot, name + '-'));
 }
 // Runs the reference tool on a script (with lines put in front) in `dir`; returns the screen.
 function reference(scriptLines, dir) {
@@ -193,7 +195,8 @@ async function main() {
                 '--user-data-dir=' + profile, '--window-size=1000,720'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                          headless: true, args, userDataDir: profile,
+                                          headless: true, pipe: true, args,
+                                          userDataDir: profile,
                                           defaultViewport: {width: 1000, height: 720}});
   const figures = {};
   try {
@@ -246,6 +249,23 @@ async function main() {
           'web.blk is still there after a reload');
     check(iniAgain !== null && Buffer.from(iniAgain).equals(Buffer.from(ini || [])),
           'kelvo.ini is still there after a reload');
+
+    // "Download...": a file of the directory saved to the computer.
+    const downloads = tempDir('downloads');
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    await page.click('#pixtor-download');
+    await page.evaluate(() => {
+      const button = Array.from(document.querySelectorAll('#pixtor-downloads button'))
+                         .find((b) => b.textContent === 'web.blk');
+      if (button) button.click();
+    });
+    const downloaded = path.join(downloads, 'web.blk');
+    for (let round = 0; round < 300 && !fs.existsSync(downloaded); ++round) await sleep(10);
+    await sleep(100);
+    check(fs.existsSync(downloaded) && fs.readFileSync(downloaded).equals(expected),
+          '"Download..." saves web.blk to the computer as it is');
+    await cdp.detach();
 
     // "Open files...": a picture from the computer, loaded in the File window.
     const outside = tempDir('outside');
@@ -306,6 +326,7 @@ async function main() {
     await settle(page);
   } finally {
     await browser.close();
+    fs.rmSync(workRoot, {recursive: true, force: true});
   }
   console.log('figures: ' + JSON.stringify(figures));
   if (failures > 0) {
