@@ -69,7 +69,14 @@ var PxPage = {
     })).then(function(names) {
       PxPage.changed();
       PxPage.status('Copied into ' + PxPage.userDir + '/: ' + names.join(', '));
+      PxPage.focusScreen();
     });
+  },
+
+  // The keys go to the program again after a button of the bar was used.
+  focusScreen: function() {
+    var screen = document.getElementById('pixtor-screen');
+    if (screen) screen.focus();
   },
 
   // The regular files of the directory, by name.
@@ -105,6 +112,7 @@ var PxPage = {
       button.onclick = function() {
         PxPage.download(name);
         panel.style.display = 'none';
+        PxPage.focusScreen();
       };
       panel.appendChild(button);
     });

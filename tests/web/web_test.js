@@ -243,6 +243,8 @@ async function main() {
     await page.waitForFunction(() => typeof Module !== 'undefined' && Module.pxIdleWaits &&
                                       Module.pxIdleWaits() > 0, {timeout: 20000});
     await settle(page);
+    const reloadPresents = await page.evaluate(() => Module.pxPresentTimes());
+    figures.reloadToAboutMs = reloadPresents[reloadPresents.length - 1];
     const savedAgain = await userFile(page, 'web.blk');
     const iniAgain = await userFile(page, 'kelvo.ini');
     check(savedAgain !== null && Buffer.from(savedAgain).equals(expected),
@@ -280,7 +282,7 @@ async function main() {
     await chooser.accept([opened]);
     await page.waitForFunction(() => FS.analyzePath('/home/pixtor/opened.blk').exists,
                                {timeout: 5000});
-    await page.focus('#pixtor-screen');
+    // The keys go to the screen again by themselves after the bar's button was used.
     for (const line of loadScript) await step(page, line);
     await compareScreen(page, loadNative.screen, loadNative.boxes, 'the opened file in the Editor');
 

@@ -51,6 +51,23 @@ enum EventKind : int {
 };
 enum KeyModifier : int { kShift = 1, kCtrl = 2, kAlt = 4, kAltGraph = 8 };
 
+// The toolchain's memcmp compares byte by byte; an idle poll compares the whole screen, and
+// eight bytes at a time make that a small part of its cost.
+bool SameBytes(const uint8_t* a, const uint8_t* b, size_t size) {
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t x = 0;
+    uint64_t y = 0;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < size; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 bool SamePointer(const PointerImage& a, const PointerImage& b) {
   if (a.visible != b.visible) return false;
   if (!a.visible) return true;
@@ -188,8 +205,8 @@ bool WebHost::Impl::FrameChanged() const {
   if (!graphics) return false;
   if (!shown_valid) return true;
   if (screen == nullptr || dac == nullptr) return false;
-  return std::memcmp(shown_screen.data(), screen, kScreenBytes) != 0 ||
-         std::memcmp(shown_dac.data(), dac, kDacBytes) != 0 || !SamePointer(shown_pointer, pointer);
+  return !SameBytes(shown_screen.data(), screen, kScreenBytes) ||
+         !SameBytes(shown_dac.data(), dac, kDacBytes) || !SamePointer(shown_pointer, pointer);
 }
 
 void WebHost::Impl::PresentIfChanged() {
