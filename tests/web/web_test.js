@@ -282,6 +282,23 @@ async function main() {
     await chooser.accept([opened]);
     await page.waitForFunction(() => FS.analyzePath('/home/pixtor/opened.blk').exists,
                                {timeout: 5000});
+    // A file dropped onto the page lands in the directory too. The drop is dispatched in the
+    // page (DevTools cannot drop a file from the computer onto a headless page); what it checks is
+    // the page's handling of the dropped file.
+    const droppedOk = await page.evaluate(async (bytes) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(bytes)], 'dropped.blk'));
+      document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true,
+                                                         cancelable: true}));
+      for (let round = 0; round < 200; ++round) {
+        if (FS.analyzePath('/home/pixtor/dropped.blk').exists) break;
+        await new Promise((resolve) => setTimeout(resolve, 10));
+      }
+      const got = FS.readFile('/home/pixtor/dropped.blk');
+      return got.length === bytes.length && got.every((b, i) => b === bytes[i]);
+    }, Array.from(expected));
+    check(droppedOk, 'a file dropped onto the page is copied into the directory');
+
     // The keys go to the screen again by themselves after the bar's button was used.
     for (const line of loadScript) await step(page, line);
     await compareScreen(page, loadNative.screen, loadNative.boxes, 'the opened file in the Editor');
