@@ -19,7 +19,6 @@ namespace {
 constexpr uint16_t kVgaWidth = 320;
 constexpr uint16_t kVgaHeight = 200;
 constexpr std::size_t kVgaPixelBytes = std::size_t{kVgaWidth} * kVgaHeight;
-constexpr std::size_t kPaletteBytes = 768;
 
 // The picture layer's own codes; the failed opens read as OpenErrorText says.
 constexpr CodeText<PictureFileCode> kPictureFileTexts[] = {
