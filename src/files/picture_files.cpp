@@ -19,7 +19,6 @@ namespace {
 constexpr uint16_t kVgaWidth = 320;
 constexpr uint16_t kVgaHeight = 200;
 constexpr std::size_t kVgaPixelBytes = std::size_t{kVgaWidth} * kVgaHeight;
-constexpr std::size_t kPaletteBytes = 768;
 
 struct CodeText {
   PictureFileCode code;
