@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "host/renderer_choice.h"
 
 namespace px {
 
@@ -16,6 +17,8 @@ struct SdlWindowOptions {
   std::string title = "Pixtor";
   int scale = 3;        // the window's starting integer scale, 1..kMaxWindowScale
   bool aspect = false;  // pixels 1.2 times taller than wide, as on a 4:3 VGA monitor
+  // Which renderer is tried first; the other is the fallback when it cannot be created.
+  RendererSetting renderer = RendererSetting::kAuto;
 };
 
 inline constexpr int kDefaultWindowScale = 3;
@@ -25,7 +28,7 @@ inline constexpr int kMaxWindowScale = 16;
 int ParseScaleSetting(const char* text, int fallback = kDefaultWindowScale);
 // PIXTOR_ASPECT: "1" turns the 4:3 aspect on; anything else leaves it off.
 bool ParseAspectSetting(const char* text);
-// The options from PIXTOR_SCALE and PIXTOR_ASPECT, with the given window title.
+// The options from PIXTOR_SCALE, PIXTOR_ASPECT and PIXTOR_RENDERER, with the given window title.
 SdlWindowOptions WindowOptionsFromEnvironment(std::string title);
 
 class SdlHost : public Host {
@@ -61,8 +64,13 @@ class SdlHost : public Host {
   // Shows the screen memory now, whatever changed (the host calls present by themselves; this is
   // for measuring a present). Does nothing outside the graphics mode.
   void Present();
-  // How many frames were presented so far.
+  // How many frames were presented so far, and when the latest was (the steady clock's reading,
+  // in nanoseconds; 0 before the first).
   uint64_t PresentCount() const;
+  uint64_t LastPresentNs() const;
+  // The name of SDL's renderer drawing the window ("software", "opengl", ...); empty while no
+  // window is open.
+  std::string RendererName() const;
 
  private:
   struct Impl;
