@@ -2,7 +2,9 @@
 // The real host: a desktop window through SDL2, the keyboard and mouse of that window, the
 // monotonic clock and the process's standard input and output. SDL is started only when the
 // graphics screen is first asked for, so a program that stays in text mode (the converter's
-// conversions) runs without a display. This header does not include SDL.
+// conversions) runs without a display. The window is drawn by SDL's software renderer where the
+// only OpenGL is a software one, else by an accelerated renderer (renderer_choice.h). This header
+// does not include SDL.
 
 #include <cstdint>
 #include <memory>
