@@ -483,8 +483,8 @@ TEST_P(RotationSaved, MatchesTheModelOfTheTurn) {
 
 INSTANTIATE_TEST_SUITE_P(Turns, RotationSaved,
                          ::testing::Range<std::size_t>(0, RotationRuns().size()),
-                         [](const auto& info) {
-                           return std::string(RotationRuns()[info.param].name);
+                         [](const auto& test) {
+                           return std::string(RotationRuns()[test.param].name);
                          });
 
 TEST(PixtorRotate, TheTurnIsDrawnOnThePictureWithTheLastPasteAndUndoGoesBackToIt) {

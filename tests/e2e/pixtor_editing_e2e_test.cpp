@@ -379,8 +379,8 @@ TEST_P(EveryToolSaved, MatchesTheModelOfItsShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, EveryToolSaved, ::testing::Range<std::size_t>(0, 14),
-                         [](const auto& info) {
-                           std::string name = ToolRuns()[info.param].name;
+                         [](const auto& test) {
+                           std::string name = ToolRuns()[test.param].name;
                            for (char& c : name) {
                              if (c == ' ' || c == '-') c = '_';
                            }

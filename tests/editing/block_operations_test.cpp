@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MirrorCase{"one_row_upside_down", 4, 1, {1, 2, 3, 4}, false, {1, 2, 3, 4}},
                       MirrorCase{"three_rows", 2, 3, {1, 2, 3, 4, 5, 6}, false, {5, 6, 3, 4, 1, 2}},
                       MirrorCase{"four_rows", 1, 4, {1, 2, 3, 4}, false, {4, 3, 2, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace px

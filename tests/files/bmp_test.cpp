@@ -423,7 +423,8 @@ TEST_F(BmpFiles, ScaledReadOfRowsWiderThanTheClassicRowBuffer) {
     const double x_step = width / 320.0;
     for (std::size_t y = 0; y < 200; ++y) {
       for (std::size_t x = 0; x < 320; ++x) {
-        ASSERT_EQ(picture.pixels[y * 320 + x], pixel(static_cast<std::size_t>(x * x_step), y))
+        ASSERT_EQ(picture.pixels[y * 320 + x],
+                  pixel(static_cast<std::size_t>(static_cast<double>(x) * x_step), y))
             << width << ": " << x << "," << y;
       }
     }
