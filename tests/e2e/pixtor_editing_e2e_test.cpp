@@ -518,19 +518,20 @@ TEST(PixtorEditing, StripPickTheColourSwapAndPaintInsideABox) {
                                      {test::ModelRect(41, 41, 99, 89), kFore}}}));
 }
 
-TEST(PixtorEditing, HoldingAStripCellPicksItTwice) {
+TEST(PixtorEditing, HoldingAStripCellPicksItOnce) {
   PixtorSession s;
   s.Start();
   s.OpenEditor();
   s.host.MoveMouse(StripCell(77));
-  s.host.HoldButton(MouseButton::kLeft, 8);
+  s.host.HoldButton(MouseButton::kLeft, 30);
   s.Press(kBar);
   s.host.Drag({10, 10}, {20, 15}, 1);
   s.EndTool();
   s.CloseEditorSaveAndQuit();
   EXPECT_EQ(s.Run(), 0);
-  // Both colours became the cell's: the bar is 77 inside and out.
-  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelRect(10, 10, 20, 15), 77}}}));
+  // One pick however long the press: the old ForeColour became BackColour, the bar's inside.
+  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelRect(10, 10, 20, 15), 77},
+                                     {test::ModelRect(11, 11, 19, 14), kFore}}}));
 }
 
 TEST(PixtorEditing, TheForeColourBoxTakesThePixelOfTheNextClickOnly) {

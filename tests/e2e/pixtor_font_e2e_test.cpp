@@ -82,10 +82,11 @@ class FontEditorRun : public PixtorRun {
   // A spinner keeps running until the next click, and so does the grid once it has acted on more
   // than one event (a held press, keys): a click on an empty place ends either.
   void ClickEmpty() { host.ClickAt(kEmpty); }
-  // Steps "simbol cod:" up from 0 to `code` by holding its increase arrow, one step a tick.
+  // Steps "simbol cod:" up from 0 to `code` by holding its increase arrow: one step at the
+  // press, then, once the 8-tick repeat delay after it is over, one step a tick.
   void ChooseCode(int code) {
     host.MoveMouse(kCodeUp);
-    host.HoldButton(MouseButton::kLeft, code);
+    host.HoldButton(MouseButton::kLeft, code <= 1 ? 1 : code + 9);
     ClickEmpty();
     host.Call([this, code] { EXPECT_EQ(font_editor->SymbolCode(), code); });
   }
@@ -342,7 +343,7 @@ TEST_F(FontEditorRun, SizeSpinnersSetTheHeaderAtOnceAndKeepToThreeToSixteen) {
     EXPECT_EQ(font_editor->SizeY(), 16);
   });
   host.MoveMouse(kSizeXUp);
-  host.HoldButton(MouseButton::kLeft, 20);
+  host.HoldButton(MouseButton::kLeft, 30);
   ClickEmpty();
   host.Call([this] {
     EXPECT_EQ(font_editor->SizeX(), 16);
