@@ -43,4 +43,11 @@ bool Events::TakeClick(uint32_t mark) {
   return true;
 }
 
+bool Events::WaitNextClick(uint32_t mark) {
+  for (;;) {
+    if (WaitEvent() != KeyEnter) return false;
+    if (TakeClick(mark)) return true;
+  }
+}
+
 }  // namespace px

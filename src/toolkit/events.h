@@ -49,6 +49,10 @@ class Events {
   // that began after `mark` and that nothing has acted on yet. The press then counts as acted
   // on, so that every other loop lets its further events pass, wherever the pointer goes.
   bool TakeClick(uint32_t mark);
+  // The wait of a pick: polls past the held button of a press from before `mark` (and past
+  // NoKey) to the next event. True when it is a click to act on (the Enter key, or a press that
+  // began after `mark`, which is then taken); false for anything else (a key, a right click).
+  bool WaitNextClick(uint32_t mark);
   // The last event is read again by the next GetEvent, with the same press: an inner loop that a
   // click or key ended hands it on to the window that ran the loop.
   void PassOn() { m_passed = true; }

@@ -518,6 +518,47 @@ TEST(PixtorEditing, StripPickTheColourSwapAndPaintInsideABox) {
                                      {test::ModelRect(41, 41, 99, 89), kFore}}}));
 }
 
+// A click on a tool's button, of any usual length or held long, is not the tool's first press:
+// the saved picture is unchanged.
+TEST(PixtorEditing, AClickOnAToolButtonLeavesThePictureUnchanged) {
+  for (const ScreenPoint button : {kDraw, kLine, kEline, kBox, kBar, kCircle, kArc, kPaint, kFigure,
+                                   kLastic, kHBrush, kVBrush}) {
+    for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+      PixtorSession s;
+      s.Start();
+      s.OpenEditor();
+      s.host.MoveMouse(button);
+      s.host.HoldButton(MouseButton::kLeft, ticks);
+      s.EndTool();
+      s.CloseEditorSaveAndQuit();
+      EXPECT_EQ(s.Run(), 0);
+      EXPECT_TRUE(PictureIs(s.Saved(), {})) << button.x << ", " << button.y << ": " << ticks;
+    }
+  }
+}
+
+// The ForeColour box's pick waits for a click after its own: its own press, however long, takes
+// nothing (taking the box's own colour would make BackColour the ForeColour), and a right click
+// then cancels it.
+TEST(PixtorEditing, TheForeColourBoxPickIgnoresThePressThatStartedIt) {
+  for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+    PixtorSession s;
+    s.Start();
+    s.OpenEditor();
+    s.host.MoveMouse(kForeColourBox);
+    s.host.HoldButton(MouseButton::kLeft, ticks);
+    s.host.Click(MouseButton::kRight);
+    s.Press(kBar);
+    s.host.Drag({10, 10}, {20, 15}, 1);
+    s.EndTool();
+    s.CloseEditorSaveAndQuit();
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelRect(10, 10, 20, 15), kFore},
+                                       {test::ModelRect(11, 11, 19, 14), kBack}}}))
+        << ticks;
+  }
+}
+
 TEST(PixtorEditing, HoldingAStripCellPicksItOnce) {
   PixtorSession s;
   s.Start();
