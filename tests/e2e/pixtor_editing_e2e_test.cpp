@@ -623,6 +623,26 @@ TEST(PixtorMagnify, KeyboardPaintsCellsAndSpaceAdvancesAfterTheSecondArrow) {
   EXPECT_TRUE(PictureIs(s.Saved(), {{{Union({test::ModelRect(0, 0, 3, 0), {{4, 1}}}), kFore}}}));
 }
 
+// After a click on a cell of any length the grid keeps the keyboard: Right then Space paints
+// the next cell; F2 then reaches the window and saves.
+TEST(PixtorMagnify, KeyboardPaintingWorksAfterShortAndLongClicks) {
+  for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+    PixtorSession s;
+    s.Start();
+    s.OpenEditor();
+    s.Press(kMagnify);
+    s.host.MoveMouse(MagnifyCell(5, 5));
+    s.host.HoldButton(MouseButton::kLeft, ticks);
+    s.host.KeyNamed("Right");
+    s.host.KeyNamed("Space");
+    s.host.KeyNamed("Esc");  // the grid's loop ends
+    s.host.KeyNamed("Esc");  // the window closes
+    s.CloseEditorSaveAndQuit();
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_TRUE(PictureIs(s.Saved(), {{{{{5, 5}, {6, 5}}, kFore}}})) << ticks << " ticks";
+  }
+}
+
 TEST(PixtorMagnify, UndoGoesBackToBeforeTheLastStroke) {
   PixtorSession s;
   s.Start();
@@ -655,7 +675,8 @@ TEST(PixtorMagnify, AnAreaPastTheEdgesShowsTextColourThereAndWritesBackOnlyTheSc
   s.host.ClickAt(MagnifyCell(0, 0));  // screen (300, 185)
   s.host.Idle(20);
   s.host.Snapshot("painted");
-  s.host.KeyNamed("Esc");
+  s.host.KeyNamed("Esc");  // the grid's loop ends
+  s.host.KeyNamed("Esc");  // the window closes
   s.CloseEditorSaveAndQuit();
   EXPECT_EQ(s.Run(), 0);
   ASSERT_EQ(s.host.Snapshots().size(), 2u);

@@ -113,11 +113,11 @@ TEST_F(FontEditorRun, SmallGlyphCellsSetAndSavedWithF2AndThroughTheFileWindow) {
   host.ClickAt(Cell(0, 0));
   host.ClickAt(Cell(7, 7));
   host.ClickAt(Cell(8, 0));  // outside the small form's 8 x 8: not stored
+  // The grid keeps the keyboard; F2 ends its loop and is the window's, which saves and redraws.
+  host.KeyNamed("F2");
   host.MoveMouse(kEmpty);
   host.Idle(20);
   host.Snapshot("edited");
-  host.KeyNamed("F2");
-  host.Idle(5);
   host.KeyNamed("Esc");
   SaveAs("copy.fnt");
   EXPECT_EQ(Quit(), kExitOk);
@@ -169,7 +169,8 @@ TEST_F(FontEditorRun, LargeGlyphRowsAreLittleEndianWordsWithTheLeftmostPixelHigh
   host.ClickAt(Cell(15, 3));  // 16th of row 3
   host.ClickAt(Cell(0, 15));  // 1st of row 15
   host.ClickAt(Cell(15, 15));
-  host.KeyNamed("Esc");
+  host.KeyNamed("Esc");  // the grid's loop ends
+  host.KeyNamed("Esc");  // the window closes
   SaveAs("out.fnt");
   EXPECT_EQ(Quit(), kExitOk);
 
