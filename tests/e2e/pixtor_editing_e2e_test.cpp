@@ -643,6 +643,27 @@ TEST(PixtorMagnify, KeyboardPaintingWorksAfterShortAndLongClicks) {
   }
 }
 
+// The click on the preview, however long, does not place the area: the next click does (here a
+// right click cancels, and the area stays at the origin).
+TEST(PixtorMagnify, ThePreviewClickIsNotTheAreaChoice) {
+  for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+    PixtorSession s;
+    s.Start();
+    s.OpenEditor();
+    s.Press(kMagnify);
+    s.host.MoveMouse(kMagnifyPreview);
+    s.host.HoldButton(MouseButton::kLeft, ticks);
+    s.host.Idle(20);
+    s.host.Click(MouseButton::kRight);
+    s.host.ClickAt(MagnifyCell(0, 0));
+    s.host.KeyNamed("Esc");  // the grid's loop ends
+    s.host.KeyNamed("Esc");  // the window closes
+    s.CloseEditorSaveAndQuit();
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_TRUE(PictureIs(s.Saved(), {{{{{0, 0}}, kFore}}})) << ticks << " ticks";
+  }
+}
+
 TEST(PixtorMagnify, UndoGoesBackToBeforeTheLastStroke) {
   PixtorSession s;
   s.Start();
