@@ -393,6 +393,26 @@ const std::vector<RotationRun>& RotationRuns() {
        },
        {140, 100},
        90},
+      {"centre_click_held_past_its_wait_still_waits_for_the_next_click",
+       {100, 60},
+       {129, 79},
+       [](BlocksSession& s) {
+         s.host.MoveMouse(kCentre);
+         s.host.HoldButton(MouseButton::kLeft, 30);
+         s.host.ClickAt(140, 100);
+         s.PressTimes(kAnglePlus, 9);
+       },
+       {140, 100},
+       90},
+      {"five_clicks_of_five_ticks_on_plus_turn_five_steps",
+       {100, 60},
+       {129, 79},
+       [](BlocksSession& s) {
+         s.host.MoveMouse(kAnglePlus);
+         for (int i = 0; i < 5; ++i) s.host.HoldButton(MouseButton::kLeft, 5);
+       },
+       {100, 60},
+       50},
       {"half_turn_backwards_about_a_chosen_centre",
        {100, 60},
        {129, 79},
