@@ -72,12 +72,15 @@ uint16_t BlocksWindow::Run() {
   return result;
 }
 
-void BlocksWindow::StartTool() {
+uint32_t BlocksWindow::StartTool() {
   m_shell.SetSavedFlag(0);
   RestoreBackground(m_tk, m_window);
   StoreScreen();
   m_dev.mouse.MouseShow();
+  // The press that chose the tool is not its first press, however long it is held.
+  const uint32_t started = m_dev.events.PressMark();
   m_dev.timer.WaitTicks(kStartWait);
+  return started;
 }
 
 uint16_t BlocksWindow::EndTool() {
@@ -90,11 +93,11 @@ void BlocksWindow::StoreScreen() {
 }
 
 uint16_t BlocksWindow::SelectBlock() {
-  StartTool();
+  const uint32_t started = StartTool();
   // The corners of the last drag; none until the first press.
   std::optional<std::pair<PaintPoint, PaintPoint>> dragged;
   for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
-    if (event != KeyEnter) continue;
+    if (!m_dev.events.ClickAfter(started)) continue;
     // A frame left by an earlier drag goes.
     m_dev.mouse.MouseHide();
     PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
@@ -135,9 +138,9 @@ void BlocksWindow::DrawSelectionFrame(PaintPoint from, PaintPoint to) {
 }
 
 uint16_t BlocksWindow::PasteBlock(Paste paste) {
-  StartTool();
+  const uint32_t started = StartTool();
   for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
-    if (event != KeyEnter) continue;
+    if (!m_dev.events.ClickAfter(started)) continue;
     // The snapshot now holds every earlier paste.
     StoreScreen();
     const PaintPoint at = PointerPosition(m_dev.mouse);
@@ -161,9 +164,9 @@ void BlocksWindow::DrawPasted(Paste paste, PaintPoint at) {
 }
 
 uint16_t BlocksWindow::ResizeBlock() {
-  StartTool();
+  const uint32_t started = StartTool();
   for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
-    if (event != KeyEnter) continue;
+    if (!m_dev.events.ClickAfter(started)) continue;
     StoreScreen();
     const PaintPoint anchor = PointerPosition(m_dev.mouse);
     FollowHeldPointer(m_dev, true, std::nullopt, [&](PaintPoint to) { DrawStretched(anchor, to); });

@@ -37,8 +37,9 @@ class BlocksWindow : public EditingModule {
   uint16_t ResizeBlock();
   uint16_t Undo();
   // The frame every block tool runs in: the window goes, the screen becomes the snapshot, and
-  // after the 5-tick wait the tool reads events; at the end the window comes back.
-  void StartTool();
+  // after the 5-tick wait the tool reads events; at the end the window comes back. Returns the
+  // press mark: the tool acts only on later presses.
+  uint32_t StartTool();
   uint16_t EndTool();
   void StoreScreen();
   void DrawSelectionFrame(PaintPoint from, PaintPoint to);

@@ -54,8 +54,10 @@ uint16_t UndoToMainPicture(Pixtor& shell, Window& window) {
 void ActOnNextClick(Pixtor& shell, const std::function<void(PaintPoint at)>& act) {
   Toolkit& tk = shell.Tk();
   tk.mouse.MouseShow();
+  // The click that started the pick is not the one it waits for.
+  const uint32_t started = tk.events.PressMark();
   tk.timer.WaitTicks(kBeforeClickWait);
-  if (tk.events.WaitEvent() == KeyEnter) {
+  if (tk.events.WaitNextClick(started)) {
     tk.mouse.MouseHide();
     act(PointerPosition(tk.mouse));
     tk.mouse.MouseShow();

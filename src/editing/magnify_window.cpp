@@ -107,6 +107,8 @@ uint16_t MagnifyWindow::ChooseArea() {
   mouse.MouseShow();
   // The window loop called us with the pointer hidden; the user places the area with it.
   mouse.MouseShow();
+  // The click on the preview is not the one that places the area.
+  const uint32_t started = m_tk.events.PressMark();
   m_tk.timer.WaitTicks(kChooseWait);
   // The frame follows the pointer; a poll that finds the pointer where the frame is drawn has
   // nothing new to show.
@@ -115,7 +117,7 @@ uint16_t MagnifyWindow::ChooseArea() {
   for (KeyCode event = m_tk.events.GetEvent(); event != KeyEsc; event = m_tk.events.GetEvent()) {
     // Read before the picture goes back, so that a frame shown by the read has the frame in it.
     const PaintPoint pointer = PointerPosition(mouse);
-    if (event == KeyEnter) {
+    if (m_tk.events.TakeClick(started)) {
       mouse.MouseHide();
       m_shell.ShowMainPicture();
       m_origin = pointer;

@@ -49,6 +49,8 @@ RotateWindow::RotateWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockS
   AddButton(
       9, 950, 156, 14, 9, "-", [this, change_step] { return change_step(StepDown(m_step)); },
       window);
+  // Holding a "+" or "-" turns on, once a tick after the repeat delay.
+  for (const uint16_t slot : {5, 6, 8, 9}) SetRepeats(slot, window);
   AddButton(
       10, 959, 166, 14, 39, "Centre", [this] { return PickCentre(); }, window);
   AddButton(

@@ -161,40 +161,24 @@ uint16_t TextEditor::Texting() {
   }
   m_tk.mouse.MouseSetCursor(height > kSmallSampleHeight ? LargeFrameCursor : SmallFrameCursor);
   m_tk.mouse.MouseShow();
+  // A click starts one new line: each press once, however long it is held, and not the press
+  // that chose "Texting". The Enter key starts one per key press.
+  const uint32_t started = m_tk.events.PressMark();
   m_tk.timer.WaitTicks(kBeforeTypingWait);
-
-  // A click starts one new line: a held button gives Enter at every poll, and only the first
-  // poll of each press counts. The press that chose "Texting" counts as seen already.
-  bool button_was_down = true;
-  for (TypingEvent e = ReadTypingEvent(); e.key != KeyEsc; e = ReadTypingEvent()) {
-    if (e.key == KeyEnter) {
-      if (!e.from_button || !button_was_down) {
+  for (KeyCode e = m_tk.events.GetEvent(); e != KeyEsc; e = m_tk.events.GetEvent()) {
+    if (e == KeyEnter) {
+      if (m_tk.events.TakeClick(started)) {
         m_tk.mouse.MouseHide();
         NextTextLine();
         m_tk.mouse.MouseShow();
       }
-    } else if (e.key < kExtendedKey) {
-      TypeCharacter(static_cast<uint8_t>(e.key));
-    }
-    // A key read leaves the button unsampled; only a sample that found it up ends a press.
-    if (e.from_button) {
-      button_was_down = true;
-    } else if (e.key == NoKey) {
-      button_was_down = false;
+    } else if (e < kExtendedKey) {
+      TypeCharacter(static_cast<uint8_t>(e));
     }
   }
   m_tk.mouse.MouseSetCursor(ArrowCursor);
   OpenWindow(m_tk, m_window);
   return kResultStay;
-}
-
-TextEditor::TypingEvent TextEditor::ReadTypingEvent() {
-  // GetEvent's order (a key, the left button held, a right click), keeping which one it was.
-  const KeyCode key = m_tk.keyboard.PollKey();
-  if (key != NoKey) return {key, false};
-  if (m_tk.mouse.MouseLeftDown()) return {KeyEnter, true};
-  if (m_tk.mouse.MouseRightClicked()) return {KeyEsc, false};
-  return {NoKey, false};
 }
 
 void TextEditor::TypeCharacter(uint8_t ch) {

@@ -44,18 +44,11 @@ class TextEditor : public EditingModule {
   ListBox& FontList() { return m_list; }
 
  private:
-  // Which input gave an event of the typing loop.
-  struct TypingEvent {
-    uint16_t key;
-    bool from_button;
-  };
-
   uint16_t FontListArea(uint16_t mode, uint16_t x, uint16_t y);
   uint16_t SampleBoxArea(uint16_t mode, uint16_t x, uint16_t y);
   void DrawSample(int32_t x, int32_t y);
   void LoadTextFont();
   uint16_t Texting();
-  TypingEvent ReadTypingEvent();
   void TypeCharacter(uint8_t ch);
   uint16_t Undo();
   uint16_t SavePicture();

@@ -64,7 +64,10 @@ KeyCode EditText(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t /*help_
   // The longest text typing can make; never more than a string holds.
   const int32_t longest = std::min<int32_t>(visible - 2, static_cast<int32_t>(kMaxText));
 
-  // Lets the click that opened the field end before the first event is read.
+  // The click that opened the field goes on editing however long it is held; a later press
+  // ends the editing and is handed on to the window, so that typing a name and clicking a
+  // button does what the button says.
+  const uint32_t opened = tk.events.PressMark();
   tk.timer.WaitTicks(4);
   const uint32_t start = tk.timer.GetTicks();
   TickDeadline redraw{start, 0};
@@ -73,6 +76,7 @@ KeyCode EditText(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t /*help_
   KeyCode k = NoKey;
   do {
     k = tk.events.GetEvent();
+    if (k == KeyEnter && !tk.events.ClickAfter(opened)) k = NoKey;
     const auto length = static_cast<int32_t>(work.size());
     switch (k) {
       case KeyEnter:
@@ -130,6 +134,7 @@ KeyCode EditText(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t /*help_
   } while (k != KeyEsc && k != KeyEnter && k != KeyTab);
 
   if (k == KeyEnter) text = work.substr(0, kMaxText);
+  if (k == KeyEnter && tk.events.LeftPress() != 0) tk.events.PassOn();
   return k;
 }
 

@@ -83,14 +83,21 @@ void Click(Group& group, GroupItem& chosen, GroupKind kind) {
 uint16_t RunGroup(Toolkit& tk, Group& group, GroupKind kind) {
   const uint16_t extra = kind == GroupKind::kCheck ? kCheckHitExtra : kRadioHitExtra;
   tk.mouse.MouseShow();
+  // An item acts once per click: the one that started the group, then each later press or
+  // Enter key, however long the button is held.
+  const uint32_t started = tk.events.PressMark();
   KeyCode e = KeyEnter;
+  bool act = true;
   while (e != KeyEsc) {
     const uint16_t mx = tk.mouse.MouseX();
     const uint16_t my = tk.mouse.MouseY();
     if (!Between(group.X, mx, group.X + group.W) || !Between(group.Y, my, group.Y + group.H)) {
+      // A new click outside ends the group and is the window's to act on.
+      if (!act && tk.events.UntakenPress()) tk.events.PassOn();
       return kResultStay;
     }
-    if (e == KeyEnter) {
+    if (!act) act = tk.events.TakeClick(started);
+    if (act) {
       ForEachItem(group, [&](GroupItem& item) {
         const uint16_t ix = ItemX(group, item);
         const uint16_t iy = ItemY(group, item);
@@ -103,6 +110,7 @@ uint16_t RunGroup(Toolkit& tk, Group& group, GroupKind kind) {
         tk.timer.WaitTicks(kToggleTicks);
       });
     }
+    act = false;
     e = tk.events.WaitClick();
   }
   return kResultClose;

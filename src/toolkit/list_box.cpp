@@ -5,6 +5,7 @@
 
 #include "screen/coord.h"
 #include "screen/primitives.h"
+#include "toolkit/held_repeat.h"
 #include "toolkit/list_geometry.h"
 #include "toolkit/record_area.h"
 #include "toolkit/toolkit.h"
@@ -118,9 +119,15 @@ void ChooseRow(ListBox& list, uint16_t my) {
   list.Drawn = 0;
 }
 
+// A select list's text area, where a click chooses a row: once per click. Everything else (the
+// arrows and the track) repeats while held.
+bool OnRows(const ListBox& list, ListKind kind, uint16_t mx, uint16_t my) {
+  return kind == ListKind::kSelect && Between(list.X, mx, list.X + list.W - 13) &&
+         Between(list.Y, my, list.Y + list.H);
+}
+
 void Click(Toolkit& tk, ListBox& list, ListKind kind, uint16_t mx, uint16_t my) {
-  if (kind == ListKind::kSelect && Between(list.X, mx, list.X + list.W - 13) &&
-      Between(list.Y, my, list.Y + list.H)) {
+  if (OnRows(list, kind, mx, my)) {
     ChooseRow(list, my);
     return;
   }
@@ -151,11 +158,18 @@ void Click(Toolkit& tk, ListBox& list, ListKind kind, uint16_t mx, uint16_t my) 
 uint16_t RunList(Toolkit& tk, ListBox& list, ListKind kind) {
   if (kind == ListKind::kSelect) list.RowChosen = 0;
   tk.mouse.MouseShow();
+  const uint32_t started = tk.events.PressMark();
+  HeldRepeat repeat(tk.events, tk.timer);
   KeyCode e = KeyEnter;
+  bool first = true;
   while (true) {
     const uint16_t mx = tk.mouse.MouseX();
     const uint16_t my = tk.mouse.MouseY();
-    if (!Inside(list.X, list.Y, list.W, list.H, mx, my)) return kResultStay;
+    if (!Inside(list.X, list.Y, list.W, list.H, mx, my)) {
+      // A new click outside ends the list and is the window's to act on.
+      if (tk.events.UntakenPress()) tk.events.PassOn();
+      return kResultStay;
+    }
     switch (e) {
       case KeyEsc:
         return kResultClose;
@@ -178,7 +192,9 @@ uint16_t RunList(Toolkit& tk, ListBox& list, ListKind kind) {
         ListEnd(list);
         break;
       case KeyEnter:
-        Click(tk, list, kind, mx, my);
+        if (first || (OnRows(list, kind, mx, my) ? tk.events.TakeClick(started) : repeat.Acts())) {
+          Click(tk, list, kind, mx, my);
+        }
         break;
       default:
         break;
@@ -189,6 +205,7 @@ uint16_t RunList(Toolkit& tk, ListBox& list, ListKind kind) {
     }
     if (kind == ListKind::kSelect) tk.timer.WaitTicks(kSelectPauseTicks);
     e = tk.events.WaitEvent();
+    first = false;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "screen/coord.h"
 #include "screen/primitives.h"
 #include "toolkit/buttons.h"
+#include "toolkit/held_repeat.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/ui_drawing.h"
 #include "toolkit/ui_strings.h"
@@ -59,21 +60,29 @@ uint16_t RunSpinner(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t min,
   tk.mouse.MouseShow();
   uint16_t mx = tk.mouse.MouseX();
   uint16_t my = tk.mouse.MouseY();
-  KeyCode e = KeyEnter;
+  // The arrows act at the click that started the spinner and at every later click on them;
+  // held, they repeat only after a delay.
+  HeldRepeat repeat(tk.events, tk.timer);
+  bool act = true;
   // The spinner's live rows end at y + 8: the test uses 9, not the slot height.
-  while (Between(left, mx, left + w) && Between(top, my, top + 9)) {
-    if (e == KeyEnter) {
+  const auto inside = [&] { return Between(left, mx, left + w) && Between(top, my, top + 9); };
+  while (inside()) {
+    if (act) {
       if (Between(static_cast<uint16_t>(left + w - 10), mx, left + w)) {
         Step(tk, x, y, w, value, true, min, max, on_change);
       } else if (Between(static_cast<uint16_t>(left + w - 20), mx, left + w - 10)) {
         Step(tk, x, y, w, value, false, min, max, on_change);
       }
     }
-    e = tk.events.WaitClick();
+    const KeyCode e = tk.events.WaitClick();
     if (e == KeyEsc) return kResultClose;
     mx = tk.mouse.MouseX();
     my = tk.mouse.MouseY();
+    // A press anywhere on the spinner is its own, even on the number, where it does nothing.
+    act = inside() && repeat.Acts();
   }
+  // A new click outside ends the spinner and is the window's to act on.
+  if (tk.events.UntakenPress()) tk.events.PassOn();
   return kResultStay;
 }
 

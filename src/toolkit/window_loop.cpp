@@ -5,6 +5,7 @@
 #include "screen/coord.h"
 #include "screen/primitives.h"
 #include "toolkit/buttons.h"
+#include "toolkit/held_repeat.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/spinner.h"
@@ -95,6 +96,34 @@ void DragWindow(Toolkit& tk, Window& w, uint16_t grab_x, uint16_t grab_y) {
   } while (e != NoKey);
 }
 
+// The press a window acted on last, and the repeating button it started over, if any.
+struct ActedPress {
+  uint32_t press = 0;
+  uint16_t slot = kNoControl;
+  uint32_t since = 0;
+  bool delay_over = false;
+};
+
+uint16_t RepeatingButtonUnderMouse(Toolkit& tk, Window& w) {
+  const uint16_t slot = ControlUnderMouse(tk, w);
+  if (slot == kNoControl) return kNoControl;
+  const Control& c = w.Controls[slot];
+  return c.Kind == ControlKind::Button && c.Repeats != 0 ? slot : kNoControl;
+}
+
+// The press acted on is still held over the repeating button it started on, long enough.
+bool RepeatDue(Toolkit& tk, Window& w, ActedPress& acted) {
+  if (acted.slot == kNoControl || tk.events.LeftPress() == 0) return false;
+  if (tk.events.LeftPress() != acted.press || RepeatingButtonUnderMouse(tk, w) != acted.slot) {
+    return false;
+  }
+  // Once the delay is over the clock need not be read again for this press.
+  if (!acted.delay_over) {
+    acted.delay_over = ElapsedTicks(acted.since, tk.timer.GetTicks()) >= kRepeatDelayTicks;
+  }
+  return acted.delay_over;
+}
+
 void CloseWindow(Toolkit& tk, Window& w, Picture* outer_background) {
   RestoreBackground(tk, w);
   TrackedFree(w.Background, w.SaveSize, tk.UiMemList);
@@ -120,6 +149,9 @@ uint16_t RunWindow(Toolkit& tk, Window& w) {
   w.Background = background;
   OpenWindow(tk, w);
   w.Drawn = 0;
+  // A press carried in from the window that opened this one, or from before, does nothing here.
+  const uint32_t opened = tk.events.PressMark();
+  ActedPress acted;
 
   for (;;) {
     const KeyCode e = tk.events.GetEvent();
@@ -137,7 +169,18 @@ uint16_t RunWindow(Toolkit& tk, Window& w) {
         CloseWindow(tk, w, outer_background);
         return kResultStay;
       case KeyEnter: {
+        // Once per press (and once per Enter key); only a repeating button acts again, after a
+        // delay, while the press stays on it.
+        const bool fresh = tk.events.TakeClick(opened);
+        if (fresh) {
+          acted = {tk.events.LeftPress(), RepeatingButtonUnderMouse(tk, w), 0, false};
+        } else if (!RepeatDue(tk, w, acted)) {
+          break;
+        }
         const uint16_t r = ActivateUnderMouse(tk, w);
+        // The delay counts from the end of the first action: reading the clock is a poll, which
+        // must not come between the event and the pointer read it goes with.
+        if (fresh && acted.slot != kNoControl) acted.since = tk.timer.GetTicks();
         if (r == kResultQuit) {
           CloseWindow(tk, w, outer_background);
           return kResultQuit;

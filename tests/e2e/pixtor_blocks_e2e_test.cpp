@@ -295,46 +295,28 @@ TEST(PixtorBlocks, ResizeSamplesTheBlockWithTheFixedPointSteps) {
   EXPECT_TRUE(PictureIs(s.Saved(), model));
 }
 
-// The button is pressed for one tick, then the tool waits five more before it reads events: a
-// click held past both counts as the tool's first press, at the button's place.
-TEST(PixtorBlocks, AButtonHeldPastTheToolsFiveTickWaitIsItsFirstPress) {
-  struct HeldTool {
-    const char* name;
-    ScreenPoint button;
-    int ticks;
-    bool pasted;
-  };
-  const HeldTool cases[] = {
-      {"copy_released_in_the_wait", kCopy, 4, false},
-      {"copy_held_past_the_wait", kCopy, 9, true},
-      {"sprite_released_in_the_wait", kSprite, 4, false},
-      {"sprite_held_past_the_wait", kSprite, 9, true},
-      {"hmirror_held_past_the_wait", kHMirror, 9, true},
-  };
-  for (const HeldTool& c : cases) {
-    BlocksSession s;
-    s.OpenBlocks();
-    s.SelectBlock({0, 0}, {15, 15});
-    s.host.MoveMouse(c.button);
-    s.host.HoldButton(MouseButton::kLeft, c.ticks);
-    s.EndTool();
-    s.CloseBlocksSaveAndQuit();
-    EXPECT_EQ(s.Run(), 0) << c.name;
-    ModelScreen model = TilePicture();
-    ModelBlock block = test::CutModel(model, 0, 0, 15, 15);
-    if (c.button == kHMirror) block = test::MirroredH(block);
-    if (c.pasted) {
-      const std::optional<uint8_t> transparent =
-          c.button == kSprite ? std::optional<uint8_t>(kFore) : std::nullopt;
-      test::PasteModel(model, block, c.button.x, c.button.y, transparent);
+// The press that chose a tool is never the tool's first press, however long it is held (in the
+// tool's five-tick wait or past it): the picture is unchanged.
+TEST(PixtorBlocks, ThePressThatChoosesAToolIsNotItsFirstPress) {
+  for (const ScreenPoint button : {kCopy, kSprite, kHMirror}) {
+    for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+      BlocksSession s;
+      s.OpenBlocks();
+      s.SelectBlock({0, 0}, {15, 15});
+      s.host.MoveMouse(button);
+      s.host.HoldButton(MouseButton::kLeft, ticks);
+      s.EndTool();
+      s.CloseBlocksSaveAndQuit();
+      EXPECT_EQ(s.Run(), 0) << button.x << ", " << ticks;
+      EXPECT_TRUE(PictureIs(s.Saved(), TilePicture())) << button.x << ", " << ticks;
     }
-    EXPECT_TRUE(PictureIs(s.Saved(), model)) << c.name;
   }
 }
 
-// "Block" waits the same five ticks: a held click selects the pixel under the button.
-TEST(PixtorBlocks, BlockHeldPastItsWaitSelectsWhereTheButtonIs) {
-  for (const int ticks : {4, 9}) {
+// "Block" ignores the press that chose it the same way: the block stays the one selected
+// before.
+TEST(PixtorBlocks, BlockIgnoresThePressThatChoseIt) {
+  for (const int ticks : {4, 9, 30}) {
     BlocksSession s;
     s.OpenBlocks();
     s.SelectBlock({0, 0}, {15, 15});
@@ -347,10 +329,7 @@ TEST(PixtorBlocks, BlockHeldPastItsWaitSelectsWhereTheButtonIs) {
     s.CloseBlocksSaveAndQuit();
     EXPECT_EQ(s.Run(), 0) << ticks;
     ModelScreen model = TilePicture();
-    const ModelBlock block = ticks > 6
-                                 ? test::CutModel(model, kBlock.x, kBlock.y, kBlock.x, kBlock.y)
-                                 : test::CutModel(model, 0, 0, 15, 15);
-    test::PasteModel(model, block, 100, 100);
+    test::PasteModel(model, test::CutModel(model, 0, 0, 15, 15), 100, 100);
     EXPECT_TRUE(PictureIs(s.Saved(), model)) << ticks;
   }
 }
@@ -417,6 +396,26 @@ const std::vector<RotationRun>& RotationRuns() {
        },
        {140, 100},
        90},
+      {"centre_click_held_past_its_wait_still_waits_for_the_next_click",
+       {100, 60},
+       {129, 79},
+       [](BlocksSession& s) {
+         s.host.MoveMouse(kCentre);
+         s.host.HoldButton(MouseButton::kLeft, 30);
+         s.host.ClickAt(140, 100);
+         s.PressTimes(kAnglePlus, 9);
+       },
+       {140, 100},
+       90},
+      {"five_clicks_of_five_ticks_on_plus_turn_five_steps",
+       {100, 60},
+       {129, 79},
+       [](BlocksSession& s) {
+         s.host.MoveMouse(kAnglePlus);
+         for (int i = 0; i < 5; ++i) s.host.HoldButton(MouseButton::kLeft, 5);
+       },
+       {100, 60},
+       50},
       {"half_turn_backwards_about_a_chosen_centre",
        {100, 60},
        {129, 79},

@@ -300,6 +300,29 @@ TEST_F(PixtorRun, YesOpensTheFileWindowAndAsksAgainUntilTheWorkIsSaved) {
   EXPECT_TRUE(std::filesystem::exists(Settings()));
 }
 
+// The File window opens under the pointer with "Save" where "Yes" was: the click on "Yes",
+// however long, does not save.
+class YesHeld : public PixtorRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(YesHeld, DoesNotSaveInTheFileWindowItOpens) {
+  editing = Scribble();
+  DrawAndQuit(host);
+  host.Idle(20);
+  host.Call([this] { pixtor->Path() = Path(); });
+  host.MoveMouse(kYesButton);
+  host.HoldButton(MouseButton::kLeft, GetParam());
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->SavedFlag(), kUnsaved); });
+  host.KeyNamed("Esc");  // out of the File window: the question again
+  host.ClickAt(kNoButton);
+  EXPECT_EQ(Run(), kExitOk);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    EXPECT_EQ(entry.path().filename(), "kelvo.ini") << "written: " << entry.path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PressTicks, YesHeld, ::testing::Values(1, 2, 3, 5, 12, 30));
+
 TEST_F(PixtorRun, F2SavesTheScreenAndOnlyWhatChangesAfterItIsUnsaved) {
   editing = Scribble();
   host.KeyNamed("Esc");  // the About window

@@ -546,19 +546,61 @@ TEST(PixtorEditing, StripPickTheColourSwapAndPaintInsideABox) {
                                      {test::ModelRect(41, 41, 99, 89), kFore}}}));
 }
 
-TEST(PixtorEditing, HoldingAStripCellPicksItTwice) {
+// A click on a tool's button, of any usual length or held long, is not the tool's first press:
+// the saved picture is unchanged.
+TEST(PixtorEditing, AClickOnAToolButtonLeavesThePictureUnchanged) {
+  for (const ScreenPoint button : {kDraw, kLine, kEline, kBox, kBar, kCircle, kArc, kPaint, kFigure,
+                                   kLastic, kHBrush, kVBrush}) {
+    for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+      PixtorSession s;
+      s.Start();
+      s.OpenEditor();
+      s.host.MoveMouse(button);
+      s.host.HoldButton(MouseButton::kLeft, ticks);
+      s.EndTool();
+      s.CloseEditorSaveAndQuit();
+      EXPECT_EQ(s.Run(), 0);
+      EXPECT_TRUE(PictureIs(s.Saved(), {})) << button.x << ", " << button.y << ": " << ticks;
+    }
+  }
+}
+
+// The ForeColour box's pick waits for a click after its own: its own press, however long, takes
+// nothing (taking the box's own colour would make BackColour the ForeColour), and a right click
+// then cancels it.
+TEST(PixtorEditing, TheForeColourBoxPickIgnoresThePressThatStartedIt) {
+  for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+    PixtorSession s;
+    s.Start();
+    s.OpenEditor();
+    s.host.MoveMouse(kForeColourBox);
+    s.host.HoldButton(MouseButton::kLeft, ticks);
+    s.host.Click(MouseButton::kRight);
+    s.Press(kBar);
+    s.host.Drag({10, 10}, {20, 15}, 1);
+    s.EndTool();
+    s.CloseEditorSaveAndQuit();
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelRect(10, 10, 20, 15), kFore},
+                                       {test::ModelRect(11, 11, 19, 14), kBack}}}))
+        << ticks;
+  }
+}
+
+TEST(PixtorEditing, HoldingAStripCellPicksItOnce) {
   PixtorSession s;
   s.Start();
   s.OpenEditor();
   s.host.MoveMouse(StripCell(77));
-  s.host.HoldButton(MouseButton::kLeft, 8);
+  s.host.HoldButton(MouseButton::kLeft, 30);
   s.Press(kBar);
   s.host.Drag({10, 10}, {20, 15}, 1);
   s.EndTool();
   s.CloseEditorSaveAndQuit();
   EXPECT_EQ(s.Run(), 0);
-  // Both colours became the cell's: the bar is 77 inside and out.
-  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelRect(10, 10, 20, 15), 77}}}));
+  // One pick however long the press: the old ForeColour became BackColour, the bar's inside.
+  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelRect(10, 10, 20, 15), 77},
+                                     {test::ModelRect(11, 11, 19, 14), kFore}}}));
 }
 
 TEST(PixtorEditing, TheForeColourBoxTakesThePixelOfTheNextClickOnly) {
@@ -609,6 +651,47 @@ TEST(PixtorMagnify, KeyboardPaintsCellsAndSpaceAdvancesAfterTheSecondArrow) {
   EXPECT_TRUE(PictureIs(s.Saved(), {{{Union({test::ModelRect(0, 0, 3, 0), {{4, 1}}}), kFore}}}));
 }
 
+// After a click on a cell of any length the grid keeps the keyboard: Right then Space paints
+// the next cell; F2 then reaches the window and saves.
+TEST(PixtorMagnify, KeyboardPaintingWorksAfterShortAndLongClicks) {
+  for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+    PixtorSession s;
+    s.Start();
+    s.OpenEditor();
+    s.Press(kMagnify);
+    s.host.MoveMouse(MagnifyCell(5, 5));
+    s.host.HoldButton(MouseButton::kLeft, ticks);
+    s.host.KeyNamed("Right");
+    s.host.KeyNamed("Space");
+    s.host.KeyNamed("Esc");  // the grid's loop ends
+    s.host.KeyNamed("Esc");  // the window closes
+    s.CloseEditorSaveAndQuit();
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_TRUE(PictureIs(s.Saved(), {{{{{5, 5}, {6, 5}}, kFore}}})) << ticks << " ticks";
+  }
+}
+
+// The click on the preview, however long, does not place the area: the next click does (here a
+// right click cancels, and the area stays at the origin).
+TEST(PixtorMagnify, ThePreviewClickIsNotTheAreaChoice) {
+  for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+    PixtorSession s;
+    s.Start();
+    s.OpenEditor();
+    s.Press(kMagnify);
+    s.host.MoveMouse(kMagnifyPreview);
+    s.host.HoldButton(MouseButton::kLeft, ticks);
+    s.host.Idle(20);
+    s.host.Click(MouseButton::kRight);
+    s.host.ClickAt(MagnifyCell(0, 0));
+    s.host.KeyNamed("Esc");  // the grid's loop ends
+    s.host.KeyNamed("Esc");  // the window closes
+    s.CloseEditorSaveAndQuit();
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_TRUE(PictureIs(s.Saved(), {{{{{0, 0}}, kFore}}})) << ticks << " ticks";
+  }
+}
+
 TEST(PixtorMagnify, UndoGoesBackToBeforeTheLastStroke) {
   PixtorSession s;
   s.Start();
@@ -641,7 +724,8 @@ TEST(PixtorMagnify, AnAreaPastTheEdgesShowsTextColourThereAndWritesBackOnlyTheSc
   s.host.ClickAt(MagnifyCell(0, 0));  // screen (300, 185)
   s.host.Idle(20);
   s.host.Snapshot("painted");
-  s.host.KeyNamed("Esc");
+  s.host.KeyNamed("Esc");  // the grid's loop ends
+  s.host.KeyNamed("Esc");  // the window closes
   s.CloseEditorSaveAndQuit();
   EXPECT_EQ(s.Run(), 0);
   ASSERT_EQ(s.host.Snapshots().size(), 2u);

@@ -223,10 +223,11 @@ TEST_F(PaletteEditorRun, EditingTheLightColourMakesTheWindowsPickAnotherOne) {
     EXPECT_EQ(Spinners(), (std::vector<int32_t>{63, 63, 63}));
   });
   host.MoveMouse(kRedDown);
-  host.HoldButton(MouseButton::kLeft, 15);
+  // One step at the press, then one a tick once the repeat delay is over.
+  host.HoldButton(MouseButton::kLeft, 30);
   host.ClickAt(kPaletteWindowBlank);
   host.Call([this] {
-    EXPECT_EQ(Spinners(), (std::vector<int32_t>{48, 63, 63}));
+    EXPECT_EQ(Spinners(), (std::vector<int32_t>{42, 63, 63}));
     // Entry 31 of the start palette is the first white left.
     EXPECT_EQ(pixtor->Tk().LightColour, 31);
   });

@@ -238,7 +238,11 @@ TEST_F(TextEditorRun, TypedTextAdvancesWrapsStartsNewLinesAndUndoRemovesIt) {
   host.Call([this] { EXPECT_EQ(StepX(), 8); });
 
   std::vector<uint8_t> expected(64000, kPaper);
-  host.ClickAt(kTexting);
+  // The press on "Texting", held long, starts no new line: the pointer stays where it was.
+  host.MoveMouse(kTexting);
+  host.HoldButton(MouseButton::kLeft, 30);
+  host.Idle(20);
+  host.Call([&] { EXPECT_EQ(PointerOf(host), kTexting); });
   host.MoveMouse(100, 50);
   host.Text("ab");
   host.Call([&] {

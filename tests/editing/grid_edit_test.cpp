@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,18 +114,61 @@ TEST_F(GridEditTest, AHeldButtonPaintsAlongItsPathAndRedrawsAfterAllButTheFirst)
   EXPECT_EQ(log, "entry;3,4;4,4;redraw;5,6;redraw;");
 }
 
-TEST_F(GridEditTest, ABriefClickPaintsOnceAndEndsWithNoKey) {
-  const auto [x, y] = CellCentre(10, 10);
-  rig.host.MoveMouse(x, y);
-  rig.host.Click(MouseButton::kLeft);
-  EXPECT_EQ(Run(), NoKey);
-  EXPECT_EQ(log, "entry;10,10;");
+// After a click of any length the grid keeps the keyboard: the arrows and Space paint until
+// Esc.
+TEST_F(GridEditTest, AfterAClickOfAnyLengthTheKeysPaint) {
+  for (const int ticks : {0, 1, 2, 5, 12}) {
+    log.clear();
+    const auto [x, y] = CellCentre(10, 10);
+    rig.host.MoveMouse(x, y);
+    rig.host.HoldButton(MouseButton::kLeft, ticks);
+    rig.host.Idle(50);
+    rig.host.KeyNamed("Right");
+    rig.host.KeyNamed("Space");
+    rig.host.KeyNamed("Esc");
+    EXPECT_EQ(Run(), KeyEsc) << ticks;
+    // The click paints its cell (again at every event of a held press); Space the next one.
+    EXPECT_EQ(log.substr(0, 12), "entry;10,10;") << ticks;
+    EXPECT_EQ(log.substr(log.size() - 13), "11,10;redraw;") << ticks;
+  }
+}
+
+// Any other key ends the loop and is handed on to the window; a click outside ends it too and
+// is handed on, while Esc ends it alone.
+TEST_F(GridEditTest, KeysAndClicksThatEndTheLoopAreHandedOn) {
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessHost&)> end;
+    KeyCode returned;
+    KeyCode handed_on;
+  };
+  const Case cases[] = {
+      {"F2", [](HeadlessHost& h) { h.KeyNamed("F2"); }, KeyF2, KeyF2},
+      {"Alt-X", [](HeadlessHost& h) { h.KeyNamed("Alt-X"); }, KeyAltX, KeyAltX},
+      {"a click outside", [](HeadlessHost& h) { h.ClickAt(kX0 + 255, kY0 + 20); }, KeyEnter,
+       KeyEnter},
+      {"Esc", [](HeadlessHost& h) { h.KeyNamed("Esc"); }, KeyEsc, NoKey},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaintRig<> fresh;
+    const auto [x, y] = CellCentre(3, 3);
+    fresh.host.MoveMouse(x, y);
+    fresh.host.Click(MouseButton::kLeft);
+    c.end(fresh.host);
+    fresh.host.Idle(30);
+    while (fresh.events.GetEvent() != KeyEnter) {
+    }
+    EXPECT_EQ(GridEdit(fresh.Devices(), grid, kX0, kY0), c.returned) << c.name;
+    EXPECT_EQ(fresh.events.GetEvent(), c.handed_on) << c.name;
+  }
 }
 
 TEST_F(GridEditTest, TheLastColumnOfTheWindowsGridAreaPaintsNothing) {
   rig.host.MoveMouse(kX0 + 250, kY0 + 20);
   rig.host.Click(MouseButton::kLeft);
-  EXPECT_EQ(Run(), NoKey);
+  rig.host.KeyNamed("Esc");
+  EXPECT_EQ(Run(), KeyEsc);
   EXPECT_EQ(log, "entry;");
 }
 

@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Origins, MagnifyAreaCopies,
                                            PaintPoint{270, 170}, PaintPoint{271, 20},
                                            PaintPoint{300, 5}, PaintPoint{5, 185},
                                            PaintPoint{319, 199}),
-                         [](const ::testing::TestParamInfo<PaintPoint>& info) {
-                           return "at_" + std::to_string(info.param.x) + "_" +
-                                  std::to_string(info.param.y);
+                         [](const ::testing::TestParamInfo<PaintPoint>& test) {
+                           return "at_" + std::to_string(test.param.x) + "_" +
+                                  std::to_string(test.param.y);
                          });
 
 TEST(MagnifyArea, AnAreaBufferTooSmallIsLeftAlone) {

@@ -413,8 +413,8 @@ TEST_P(FloodFillScreens, FillExactlyTheReachableAreaAndAgainChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FloodFillScreens, ::testing::ValuesIn(kScreenCases),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<ScreenCase>& test) {
+                           return std::string(test.param.name);
                          });
 
 }  // namespace
