@@ -6,7 +6,7 @@ namespace px {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kExtensions = {".vga", ".blk", ".bmp"};
+constexpr std::array<std::string_view, 4> kExtensions = {".vga", ".blk", ".bmp", ".png"};
 
 // The dot and the three characters of an 8.3 extension.
 constexpr std::size_t kExtensionLength = 4;
@@ -14,7 +14,7 @@ constexpr std::size_t kExtensionLength = 4;
 }  // namespace
 
 std::string_view KindExtension(uint16_t kind) {
-  if (kind < kKindVga || kind > kKindBmp) return {};
+  if (kind < kKindVga || kind > kKindPng) return {};
   return kExtensions[kind - 1];
 }
 
@@ -24,9 +24,11 @@ uint16_t InputKind(std::string_view argument) {
   const std::string_view file_name =
       slash == std::string_view::npos ? argument : argument.substr(slash + 1);
   uint16_t kind = kKindNone;
-  for (uint16_t k = kKindVga; k <= kKindBmp; ++k) {
+  for (uint16_t k = kKindVga; k <= kKindPng; ++k) {
     if (file_name.find(KindExtension(k)) != std::string_view::npos) kind = k;
   }
+  // PNG names come from current programs, which write the extension in either case.
+  if (kind != kKindPng && file_name.find(".PNG") != std::string_view::npos) kind = kKindPng;
   return kind;
 }
 
