@@ -1,5 +1,7 @@
 #include "shell/file_table.h"
 
+#include <vector>
+
 #include "files/file_services.h"
 #include "shell/file_kind.h"
 
@@ -9,19 +11,26 @@ namespace {
 
 const std::string kEmpty;
 
-std::string_view MaskOf(std::string_view pattern) {
-  const std::size_t slash = pattern.rfind('/');
-  return slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
+// A name of the mask's files: it matches the mask and loads as the mask's kind.
+bool Lists(std::string_view mask, FileKind kind, const std::string& name) {
+  return WildcardMatch(mask, name) && (kind == FileKind::kNone || FileKindOfName(name) == kind);
 }
 
 }  // namespace
 
-int16_t FileNameTable::FillFileTable(std::string_view pattern) {
-  const FileKind kind = FileKindOfName(MaskOf(pattern));
+int16_t FileNameTable::FillFileTable(std::string_view pattern, std::string_view second_mask) {
+  const SearchPattern search = SplitSearchPattern(pattern);
+  const FileKind kind = FileKindOfName(search.mask);
+  const FileKind second_kind = FileKindOfName(second_mask);
+  const std::vector<std::string> found =
+      second_mask.empty() ? FindFiles(pattern) : FindFiles(std::string(search.directory) + "*");
   int16_t count = 0;
-  for (const std::string& name : FindFiles(pattern)) {
+  for (const std::string& name : found) {
     if (count == kFileTableEntries) break;
-    if (kind != FileKind::kNone && FileKindOfName(name) != kind) continue;
+    if (!Lists(search.mask, kind, name) &&
+        (second_mask.empty() || !Lists(second_mask, second_kind, name))) {
+      continue;
+    }
     m_names[count] = name;
     ++count;
   }

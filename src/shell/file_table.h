@@ -22,7 +22,9 @@ class FileNameTable {
   // the directory's order, and of those only the names that load as the mask's kind (so "*.bmp"
   // lists "A.BMP" but not "a.Bmp" or "a.fnt.bmp", which would not load as BMP files). Names are
   // kept whole. At most 100 names are taken; the other entries become empty. Returns the count.
-  int16_t FillFileTable(std::string_view pattern);
+  // A second mask (such as "*.png") lists the names that load as its kind too, from the same
+  // search, so that both kinds come in the directory's order.
+  int16_t FillFileTable(std::string_view pattern, std::string_view second_mask = {});
 
   // Entry n (1..100), the whole name; the empty text for any other n.
   const std::string& Entry(int32_t n) const;

@@ -29,6 +29,11 @@ TEST(FileKindOfName, ChoosesByTheLastKnownExtensionInTheName) {
       {"PIC.VGA", FileKind::kVga},
       {"pic.vga", FileKind::kVga},
       {"girl.bmp", FileKind::kBmp},
+      {"girl.png", FileKind::kPng},
+      {"GIRL.PNG", FileKind::kPng},
+      {"x.Png", FileKind::kNone},
+      {"x.png.bmp", FileKind::kPng},  // PNG is tested after BMP
+      {"a.fnt.png", FileKind::kFnt},  // and FNT still last
       {"x.pal", FileKind::kPal},
       {"latrus3.fnt", FileKind::kFnt},
       {"x.Bmp", FileKind::kNone},
@@ -90,13 +95,18 @@ TEST_F(FileOperationsTest, SavesAndLoadsEveryKindByItsExtension) {
     FileKind kind;
     std::size_t bytes;
   } cases[] = {
-      {"p.vga", FileKind::kVga, 768 + 64000},  {"p.blk", FileKind::kBlk, 768 + 4 + 64000},
-      {"p.bmp", FileKind::kBmp, 1078 + 64000}, {"p.pal", FileKind::kPal, 768},
+      {"p.vga", FileKind::kVga, 768 + 64000},
+      {"p.blk", FileKind::kBlk, 768 + 4 + 64000},
+      {"p.bmp", FileKind::kBmp, 1078 + 64000},
+      {"p.pal", FileKind::kPal, 768},
       {"p.fnt", FileKind::kFnt, 2050},
+      {"p.png", FileKind::kPng, 0},  // compressed: no fixed size
   };
   for (const auto& c : cases) {
     EXPECT_EQ(operations.SaveByExtension(Path(), c.name, palette, picture, font), c.kind) << c.name;
-    EXPECT_EQ(std::filesystem::file_size(Path() + c.name), c.bytes) << c.name;
+    if (c.bytes != 0) {
+      EXPECT_EQ(std::filesystem::file_size(Path() + c.name), c.bytes) << c.name;
+    }
     Picture loaded = MakePicture();
     Palette loaded_palette{};
     FontImage loaded_font{};

@@ -42,6 +42,19 @@ TEST(FillFileTable, ListsOnlyFilesThatLoadAsTheMasksKind) {
   EXPECT_EQ(table.Entry(1), "");
 }
 
+TEST(FillFileTable, ASecondMaskListsItsKindFromTheSameSearch) {
+  TempDir dir;
+  for (const char* name : {"a.bmp", "b.png", "C.PNG", "d.Png", "e.fnt.png", "f.blk", "g.pngx"}) {
+    WriteBytes(dir.File(name), {0});
+  }
+  FileNameTable table;
+  const std::string path = dir.Path().string() + "/";
+  // "g.pngx" loads as a PNG (the extension is a substring test) and matches neither mask.
+  EXPECT_EQ(table.FillFileTable(path + "*.bmp", "*.png"), 3);
+  EXPECT_EQ(Listed(table), (std::set<std::string>{"a.bmp", "b.png", "C.PNG"}));
+  EXPECT_EQ(table.FillFileTable(path + "*.bmp"), 1);
+}
+
 TEST(FillFileTable, TakesAtMostOneHundredNames) {
   TempDir dir;
   for (int i = 0; i < 150; ++i) WriteBytes(dir.File("p" + std::to_string(i) + ".vga"), {0});
