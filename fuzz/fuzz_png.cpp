@@ -3,6 +3,12 @@
 // its buffer, changes nothing past the picture and gives palette values of 6 bits; PngFileBytes
 // and LoadPng give the picture and palette back exactly; and the small buffer takes the same
 // picture as the large one or refuses it.
+//
+// Seeds (seeds/png): im_*.png are ImageMagick's PNGs of tests/files/data/tool_pngs, one of each
+// kind with the refused true colour and 16-bit grey, and a 640 x 400 interlaced checkerboard
+// (convert -size 640x400 pattern:checkerboard -colors 4 -interlace PNG PNG8:...); crafted_*.png
+// were built with Python's zlib: a palette picture, the same cut short and with a bad IHDR CRC,
+// a palette picture without PLTE, and a 640 x 400 picture of 2 bits a pixel.
 
 #include <algorithm>
 #include <cstddef>
