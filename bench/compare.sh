@@ -3,7 +3,9 @@
 # side by side by hyperfine in one run per case:
 #   - one 320 x 200 BMP converted,
 #   - a 4000 x 3000 BMP shrunk to 320 x 200,
-#   - a pattern of 1000 320 x 200 BMPs converted.
+#   - a pattern of 1000 320 x 200 BMPs converted,
+#   - one 320 x 200 BMP converted to PNG and that PNG to VGA, against ImageMagick doing the same
+#     (PNG to an uncompressed BMP, ImageMagick having no VGA) and against Viewcon's BMP to VGA.
 # It prints the ratios of the median times (Viewcon's time over the other's: below 1 means
 # Viewcon is faster), not absolute times, so the figures carry from one machine to another. The
 # files live in memory (/dev/shm) where it exists, so that the programs are timed, not the disk.
@@ -68,6 +70,24 @@ run_case() {
   ratios "$work/result.csv"
 }
 
+# run_named TITLE HYPERFINE-OPTIONS... -- NAME COMMAND [NAME COMMAND]...: the first is Viewcon's.
+run_named() {
+  local title=$1
+  shift
+  local options=()
+  while [ "$1" != "--" ]; do options+=("$1"); shift; done
+  shift
+  local names=()
+  while [ $# -ge 2 ]; do names+=(-n "$1" "$2"); shift 2; done
+  if ! hyperfine --style none --export-csv "$work/result.csv" "${options[@]}" "${names[@]}" \
+      >/dev/null 2>"$work/hyperfine.err"; then
+    cat "$work/hyperfine.err" >&2
+    exit 1
+  fi
+  echo "$title"
+  ratios "$work/result.csv"
+}
+
 small_magick=()
 large_magick=()
 pattern_magick=()
@@ -88,4 +108,17 @@ run_case "a 4000 x 3000 BMP shrunk to 320 x 200:" -N --warmup 3 -- \
 run_case "a pattern of 1000 320 x 200 BMPs to BLK:" --warmup 1 --runs "${PATTERN_RUNS:-10}" -- \
   "$viewcon '$work/pattern/*.bmp' -b" "cp $work/pattern/*.bmp $work/copies/" \
   "${pattern_magick[@]}"
+# PNG: Viewcon's own BMP to VGA is the yardstick of a conversion of the same picture.
+"$viewcon" "$work/small.bmp" -p >/dev/null
+png_magick=()
+png_read_magick=()
+if [ -n "$convert" ]; then
+  png_magick=(convert "$convert $work/small.bmp $work/magick/small.png")
+  png_read_magick=(convert "$convert $work/small.png BMP3:$work/magick/from_png.bmp")
+fi
+run_named "one 320 x 200 BMP to PNG:" -N --warmup 20 -- \
+  viewcon "$viewcon $work/small.bmp -p" bmp-vga "$viewcon $work/small.bmp -v" "${png_magick[@]}"
+run_named "one 320 x 200 PNG to VGA:" -N --warmup 20 -- \
+  viewcon "$viewcon $work/small.png -v" bmp-vga "$viewcon $work/small.bmp -v" \
+  "${png_read_magick[@]}"
 [ -n "$convert" ] || echo "(ImageMagick is not installed: compared with cp only)"
