@@ -11,6 +11,7 @@
 #include "shell/file_kind.h"
 #include "shell/file_operations.h"
 #include "shell/font_image.h"
+#include "support/png_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace px {
@@ -197,6 +198,18 @@ TEST_F(FileOperationsTest, AReaderRefusalShowsTheReadersText) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "Need .bmp file with 8 bits per color");
   EXPECT_EQ(picture.width, 2);
+
+  // A true-colour PNG: the PNG reader's own text, and the picture and palette stay.
+  messages.clear();
+  WriteBytes(
+      Path() + "photo.png",
+      test::BuildPng({.width = 2, .height = 1, .colour_type = 2, .raw = {0, 1, 2, 3, 4, 5, 6}}));
+  palette[5] = 33;
+  operations.LoadByExtension(Path(), "photo.png", palette, picture, font);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Need .png file with palette or grey");
+  EXPECT_EQ(picture.width, 2);
+  EXPECT_EQ(palette[5], 33);
 }
 
 TEST_F(FileOperationsTest, AnFntSaveOfAPictureRecordStartsWithItsWidthBytes) {
