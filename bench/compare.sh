@@ -3,7 +3,9 @@
 # side by side by hyperfine:
 #   - one 320 x 200 BMP converted,
 #   - a 4000 x 3000 BMP shrunk to 320 x 200,
-#   - a pattern of 1000 320 x 200 BMPs converted.
+#   - a pattern of 1000 320 x 200 BMPs converted,
+#   - one 320 x 200 BMP converted to PNG and that PNG to VGA, against ImageMagick doing the same
+#     (PNG to an uncompressed BMP, ImageMagick having no VGA) and against Viewcon's BMP to VGA.
 # The commands of a case take turns round by round (a few runs of each per round, the order
 # reversed every other round), so that a burst of load on a shared machine lands on all of them
 # rather than on whichever ran then. Each round gives the ratio of the median times (Viewcon's
@@ -100,6 +102,37 @@ run_case() {
   summary "$work/ratios"
 }
 
+# run_named TITLE HYPERFINE-OPTIONS... -- NAME COMMAND [NAME COMMAND]...: the first is Viewcon's.
+# Rounds as in run_case.
+run_named() {
+  local title=$1
+  shift
+  local options=()
+  while [ "$1" != "--" ]; do options+=("$1"); shift; done
+  shift
+  local names=()
+  while [ $# -ge 2 ]; do names+=(-n "$1" "$2"); shift 2; done
+  local reversed=()
+  local i
+  for ((i = ${#names[@]} - 3; i >= 0; i -= 3)); do
+    reversed+=("${names[@]:i:3}")
+  done
+  : >"$work/ratios"
+  local round
+  for round in $(seq "$rounds"); do
+    local order=("${names[@]}")
+    if [ $((round % 2)) -eq 0 ]; then order=("${reversed[@]}"); fi
+    if ! hyperfine --style none --export-csv "$work/result.csv" "${options[@]}" "${order[@]}" \
+        >/dev/null 2>"$work/hyperfine.err"; then
+      cat "$work/hyperfine.err" >&2
+      exit 1
+    fi
+    round_ratios "$work/result.csv" >>"$work/ratios"
+  done
+  echo "$title"
+  summary "$work/ratios"
+}
+
 small_magick=()
 large_magick=()
 pattern_magick=()
@@ -120,4 +153,17 @@ run_case "a 4000 x 3000 BMP shrunk to 320 x 200:" -N --warmup 1 --runs 3 -- \
 run_case "a pattern of 1000 320 x 200 BMPs to BLK:" --runs 1 -- \
   "$viewcon '$work/pattern/*.bmp' -b" "cp $work/pattern/*.bmp $work/copies/" \
   "${pattern_magick[@]}"
+# PNG: Viewcon's own BMP to VGA is the yardstick of a conversion of the same picture.
+"$viewcon" "$work/small.bmp" -p >/dev/null
+png_magick=()
+png_read_magick=()
+if [ -n "$convert" ]; then
+  png_magick=(convert "$convert $work/small.bmp $work/magick/small.png")
+  png_read_magick=(convert "$convert $work/small.png BMP3:$work/magick/from_png.bmp")
+fi
+run_named "one 320 x 200 BMP to PNG:" -N --warmup 3 --runs 10 -- \
+  viewcon "$viewcon $work/small.bmp -p" bmp-vga "$viewcon $work/small.bmp -v" "${png_magick[@]}"
+run_named "one 320 x 200 PNG to VGA:" -N --warmup 3 --runs 10 -- \
+  viewcon "$viewcon $work/small.png -v" bmp-vga "$viewcon $work/small.bmp -v" \
+  "${png_read_magick[@]}"
 [ -n "$convert" ] || echo "(ImageMagick is not installed: compared with cp only)"

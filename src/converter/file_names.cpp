@@ -9,7 +9,7 @@ namespace px {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kExtensions = {".vga", ".blk", ".bmp"};
+constexpr std::array<std::string_view, 4> kExtensions = {".vga", ".blk", ".bmp", ".png"};
 
 // The dot and the three characters of an 8.3 extension.
 constexpr std::size_t kExtensionLength = 4;
@@ -17,7 +17,7 @@ constexpr std::size_t kExtensionLength = 4;
 }  // namespace
 
 std::string_view KindExtension(uint16_t kind) {
-  if (kind < kKindVga || kind > kKindBmp) return {};
+  if (kind < kKindVga || kind > kKindPng) return {};
   return kExtensions[kind - 1];
 }
 
@@ -31,7 +31,7 @@ uint16_t InputKind(std::string_view argument) {
   // As Pixtor's File window finds kinds: the extension all in lower or all in upper case, so that
   // names from DOS disks (GIRL.BMP) are read too.
   uint16_t kind = kKindNone;
-  for (uint16_t k = kKindVga; k <= kKindBmp; ++k) {
+  for (uint16_t k = kKindVga; k <= kKindPng; ++k) {
     if (NameHasExtension(file_name, KindExtension(k))) kind = k;
   }
   return kind;

@@ -132,6 +132,9 @@ void Viewcon::ProcessFile(const std::string& name, const std::string& shown_name
     case kKindBmp:
       m_files.LoadBmp(name, *m_palette, *m_picture);
       break;
+    case kKindPng:
+      m_files.LoadPng(name, *m_palette, *m_picture);
+      break;
     default:
       WriteBanner();
       WriteUsage();
@@ -206,6 +209,8 @@ void Viewcon::ConvertPicture(const std::string& name, const std::string& shown_n
     output_kind = kKindBlk;
   } else if (key == "-w") {
     output_kind = kKindBmp;
+  } else if (key == "-p") {
+    output_kind = kKindPng;
   } else {
     m_host.WriteLine(std::string(kViewconInvalidKey) + key);
     WriteUsage();
@@ -239,6 +244,9 @@ void Viewcon::ConvertPicture(const std::string& name, const std::string& shown_n
       break;
     case kKindBlk:
       m_files.SaveBlk(output_name, *m_palette, *m_picture);
+      break;
+    case kKindPng:
+      m_files.SavePng(output_name, *m_palette, *m_picture);
       break;
     default:
       m_files.SaveBmp(output_name, *m_palette, *m_picture);

@@ -1,5 +1,5 @@
 #pragma once
-// Viewcon, the command-line viewer and converter of VGA, BLK and BMP pictures.
+// Viewcon, the command-line viewer and converter of VGA, BLK, BMP and PNG pictures.
 
 #include <cstdint>
 #include <memory>

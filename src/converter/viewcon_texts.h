@@ -10,7 +10,7 @@ namespace px {
 inline constexpr std::string_view kViewconBanner =
     " Viewcon ver. 5.0 for view and convert image files";
 
-inline constexpr std::array<std::string_view, 19> kViewconUsage = {
+inline constexpr std::array<std::string_view, 20> kViewconUsage = {
     "Please use this program following manner...",
     "Usage: Viewcon.exe [filename] [key key key]",
     "Example1: Viewcon.exe girl256.bmp",
@@ -26,6 +26,7 @@ inline constexpr std::array<std::string_view, 19> kViewconUsage = {
     " -v  - for convert any file to *.vga format",
     " -b  - for convert any file to *.blk format",
     " -w  - for convert any file to *.bmp Windows format",
+    " -p  - for convert any file to *.png format",
     " -x???  - for resize to horizontal ??? resolution and convert any file",
     " -y???  - for resize to vertical ??? resolution and convert any file",
     " -ax???  - for resize to horizontal *??? resolution and convert any file",

@@ -50,7 +50,9 @@ RotateWindow::RotateWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockS
       9, 950, 156, 14, 9, "-", [this, change_step] { return change_step(StepDown(m_step)); },
       window);
   // Holding a "+" or "-" turns on, once a tick after the repeat delay.
-  for (const uint16_t slot : {5, 6, 8, 9}) SetRepeats(slot, window);
+  for (const uint16_t slot : {uint16_t{5}, uint16_t{6}, uint16_t{8}, uint16_t{9}}) {
+    SetRepeats(slot, window);
+  }
   AddButton(
       10, 959, 166, 14, 39, "Centre", [this] { return PickCentre(); }, window);
   AddButton(

@@ -27,6 +27,8 @@ constexpr CodeText<PictureFileCode> kPictureFileTexts[] = {
     {PictureFileCode::kNeedBmpFile, "Need .bmp file"},
     {PictureFileCode::kNeedBmp8Bits, "Need .bmp file with 8 bits per color"},
     {PictureFileCode::kNeedBmpUncompressed, "Need .bmp file with compression=0"},
+    {PictureFileCode::kNeedPngFile, "Need .png file"},
+    {PictureFileCode::kNeedPngPalette, "Need .png file with palette or grey"},
 };
 
 // The picture's pixel count, or no value when it claims more than its buffer holds.

@@ -9,10 +9,12 @@
 namespace px {
 
 FileKind FileKindOfName(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, FileKind>, 5> kExtensions = {{
+  static constexpr std::array<std::pair<std::string_view, FileKind>, 6> kExtensions = {{
       {".vga", FileKind::kVga},
       {".blk", FileKind::kBlk},
       {".bmp", FileKind::kBmp},
+      // Before PAL and FNT, so that FNT is still tested last.
+      {".png", FileKind::kPng},
       {".pal", FileKind::kPal},
       {".fnt", FileKind::kFnt},
   }};

@@ -32,6 +32,9 @@ void FileOperations::LoadByExtension(const std::string& path, const std::string&
     case FileKind::kBmp:
       m_pictures.LoadBmp(file, palette, picture);
       break;
+    case FileKind::kPng:
+      m_pictures.LoadPng(file, palette, picture);
+      break;
     case FileKind::kPal:
       m_palettes.LoadPal(file, palette);
       break;
@@ -65,6 +68,9 @@ FileKind FileOperations::SaveByExtension(const std::string& path, const std::str
       break;
     case FileKind::kBmp:
       m_pictures.SaveBmp(file, palette, picture);
+      break;
+    case FileKind::kPng:
+      m_pictures.SavePng(file, palette, picture);
       break;
     case FileKind::kPal:
       m_palettes.SavePal(file, palette);

@@ -1,6 +1,7 @@
 #include "shell/file_table.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "files/file_services.h"
 #include "host/pc/cp866.h"
@@ -13,9 +14,9 @@ namespace {
 
 const std::string kEmpty;
 
-std::string_view MaskOf(std::string_view pattern) {
-  const std::size_t slash = pattern.rfind('/');
-  return slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
+// A name of the mask's files: it matches the mask and loads as the mask's kind.
+bool Lists(std::string_view mask, FileKind kind, const std::string& name) {
+  return WildcardMatch(mask, name) && (kind == FileKind::kNone || FileKindOfName(name) == kind);
 }
 
 // The lower-case letter of a code page 866 byte: Latin A-Z, Cyrillic А-Я and the paired letters
@@ -36,11 +37,21 @@ bool LowerLess(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-int16_t FileNameTable::FillFileTable(std::string_view pattern) {
-  const FileKind kind = FileKindOfName(MaskOf(pattern));
+int16_t FileNameTable::FillFileTable(std::string_view pattern, std::string_view second_mask) {
+  const SearchPattern search = SplitSearchPattern(pattern);
+  const FileKind kind = FileKindOfName(search.mask);
+  const FileKind second_kind = FileKindOfName(second_mask);
+  // A second mask needs every name of the directory; one search serves both kinds.
+  const std::string disk_pattern = second_mask.empty()
+                                       ? Utf8FromCp866(pattern)
+                                       : Utf8FromCp866(std::string(search.directory) + "*");
   m_names.clear();
-  for (std::string& disk : FindFiles(Utf8FromCp866(pattern))) {
-    if (kind != FileKind::kNone && FileKindOfName(disk) != kind) continue;
+  for (std::string& disk : FindFiles(disk_pattern)) {
+    const bool listed =
+        second_mask.empty()
+            ? kind == FileKind::kNone || FileKindOfName(disk) == kind
+            : Lists(search.mask, kind, disk) || Lists(second_mask, second_kind, disk);
+    if (!listed) continue;
     m_names.push_back({ShownName(disk), std::move(disk)});
   }
   // Names that differ only in case, or only in characters shown alike, keep one order: by

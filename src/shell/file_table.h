@@ -24,7 +24,8 @@ class FileNameTable {
   // lists "A.BMP" but not "a.Bmp" or "a.fnt.bmp", which would not load as BMP files). Names are
   // kept whole, shown in code page 866, and sorted by the byte order of their lower-case form.
   // At most kFileTableEntries names are taken (the first in that order). Returns the count.
-  int16_t FillFileTable(std::string_view pattern);
+  // A second mask (such as "*.png") lists the names that load as its kind too.
+  int16_t FillFileTable(std::string_view pattern, std::string_view second_mask = {});
 
   // Entry n (1..Count), the whole name as shown; the empty text for any other n.
   const std::string& Entry(int32_t n) const;

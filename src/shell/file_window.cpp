@@ -24,10 +24,12 @@ struct FormatRow {
   std::string_view text;
   uint16_t x;
   std::string_view mask;
+  // The files of a kind listed with the format's own: PNG pictures are bitmaps too.
+  std::string_view second_mask = {};
 };
 
 constexpr std::array<FormatRow, kFormats> kFormatRows = {{
-    {"BMP", 6, "*.bmp"},
+    {"BMP", 6, "*.bmp", "*.png"},
     {"VGA", 37, "*.vga"},
     {"BLK", 68, "*.blk"},
     {"PAL", 99, "*.pal"},
@@ -115,7 +117,8 @@ void FileWindow::FollowFormat(std::optional<std::size_t> before) {
   std::string& directory = DirectoryPath(*after);
   if (after == before && m_path != directory) directory = m_path;
   m_path = directory;
-  m_list.ItemCount = m_table.FillFileTable(m_path + std::string(kFormatRows[*after].mask));
+  m_list.ItemCount = m_table.FillFileTable(m_path + std::string(kFormatRows[*after].mask),
+                                           kFormatRows[*after].second_mask);
   // A list remembered further down than the new directory reaches starts at its last page.
   const int32_t last_top = std::max<int32_t>(1, m_list.ItemCount - m_list.PageSize + 1);
   m_list.Top = static_cast<int16_t>(std::clamp<int32_t>(m_list_tops[*after], 1, last_top));

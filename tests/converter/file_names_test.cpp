@@ -20,6 +20,11 @@ TEST(InputKindTest, LowerOrUpperCaseExtensionsSearchedInTheFileNameInOrderLastFo
       {"GIRL.BMP", kKindBmp},  // names from DOS disks
       {"GIRL256.VGA", kKindVga},
       {"A.BLK", kKindBlk},
+      {"girl256.png", kKindPng},
+      {"GIRL256.PNG", kKindPng},  // PNG in either case
+      {"girl.Png", kKindNone},
+      {"a.png.bmp", kKindPng},  // ".png" is searched last
+      {"pics.png/a.blk", kKindBlk},
       {"girl.Bmp", kKindNone},  // mixed case
       {"PICS.BMP/GIRL", kKindNone},
       {"A.BMP.vga", kKindBmp},
@@ -90,18 +95,21 @@ TEST(OutputNameTest, ExtensionReplacedInTheFileNameOnly) {
       {"my.pics/girl", kKindBmp, "my.pics/girl.bmp"},  // no dot in the file name
       {"/tmp/x.d/y.d/GIRL.BMP", kKindBlk, "/tmp/x.d/y.d/GIRL.blk"},
       {"a.long", kKindVga, "ag.vga"},  // only four characters go
+      {"GIRL.PNG", kKindVga, "GIRL.vga"},
+      {"girl.bmp", kKindPng, "girl.png"},
   };
   for (const OutputNameCase& c : cases) {
     EXPECT_EQ(OutputName(c.name, c.kind), c.output) << c.name;
   }
 }
 
-TEST(KindExtensionTest, TableOfTheThreeKinds) {
+TEST(KindExtensionTest, TableOfTheFourKinds) {
   EXPECT_EQ(KindExtension(kKindVga), ".vga");
   EXPECT_EQ(KindExtension(kKindBlk), ".blk");
   EXPECT_EQ(KindExtension(kKindBmp), ".bmp");
+  EXPECT_EQ(KindExtension(kKindPng), ".png");
   EXPECT_EQ(KindExtension(kKindNone), "");
-  EXPECT_EQ(KindExtension(4), "");
+  EXPECT_EQ(KindExtension(5), "");
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ class ViewconTest : public ::testing::Test {
 TEST_F(ViewconTest, WithoutArgumentsWritesBannerAndUsage) {
   EXPECT_EQ(Run({}), 0);
   EXPECT_EQ(host.ConsoleLines(), Join({Banner(), Usage()}));
-  EXPECT_EQ(kViewconUsage.size(), 19u);
+  EXPECT_EQ(kViewconUsage.size(), 20u);
 
   HeadlessHost bare;
   EXPECT_EQ(RunViewcon(bare, {}), 0);

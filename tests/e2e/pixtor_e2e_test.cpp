@@ -419,6 +419,45 @@ TEST_F(PixtorRun, F3SavesTheBlockWithTheScreensPaletteAndLeavesTheSavedFlag) {
   EXPECT_EQ(Run(), kExitOk);
 }
 
+TEST_F(PixtorRun, F2AndF3SaveAsPngWithAPngName) {
+  editing = Scribble();
+  host.KeyNamed("Esc");
+  host.Idle(20);
+  host.Call([this] {
+    pixtor->Path() = Path();
+    pixtor->FileName() = "work.png";
+  });
+  host.ClickAt(kEditButton);
+  host.ClickAt(kDrawButton);  // a first stroke
+  host.ClickAt(kDrawButton);  // the main picture now holds it
+  host.KeyNamed("F2");
+  host.Idle(20);
+  host.Call([this] { pixtor->FileName() = "block.png"; });
+  host.KeyNamed("F3");
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(pixtor->SavedFlag(), kSaved);
+    PictureFiles files;
+    Palette palette{};
+    Picture picture = MakePicture();
+    files.LoadPng(Path() + "work.png", palette, picture);
+    EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
+    EXPECT_EQ(picture.width, 320);
+    EXPECT_EQ(picture.pixels[10 * 320 + 10], 40) << "the first stroke";
+    EXPECT_TRUE(std::equal(palette.begin(), palette.end(), pixtor->PicturePalette().begin()));
+    // The block, with the screen's palette.
+    files.LoadPng(Path() + "block.png", palette, picture);
+    EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
+    EXPECT_EQ(picture.width, 20);
+    EXPECT_EQ(picture.height, 20);
+    EXPECT_TRUE(std::equal(palette.begin(), palette.end(), host.DacRegisters()));
+  });
+  host.KeyNamed("Esc");
+  host.KeyNamed("Alt-X");
+  host.ClickAt(kNoButton);
+  EXPECT_EQ(Run(), kExitOk);
+}
+
 TEST_F(PixtorRun, AWindowThatIsNotBuiltSaysSo) {
   host.KeyNamed("Esc");
   host.ClickAt(kBloksButton);

@@ -64,7 +64,8 @@ TEST(PixtorFiles, EveryFormatLoadsAndSavesThroughTheFileWindowByteForByte) {
     const char* from;
     const char* to;
   } cases[] = {{"in.bmp", "out.bmp"}, {"in.vga", "out.vga"}, {"in.blk", "out.blk"},
-               {"in.pal", "out.pal"}, {"in.fnt", "out.fnt"}, {"IN.BLK", "OUT.BMP"}};
+               {"in.pal", "out.pal"}, {"in.fnt", "out.fnt"}, {"IN.BLK", "OUT.BMP"},
+               {"in.png", "out.png"}};
   for (const auto& c : cases) {
     TempDir dir;
     PictureFiles pictures;
@@ -74,6 +75,7 @@ TEST(PixtorFiles, EveryFormatLoadsAndSavesThroughTheFileWindowByteForByte) {
     pictures.SaveVga(dir.File("in.vga"), palette, PatternPicture(320, 200));
     pictures.SaveBlk(dir.File("in.blk"), palette, PatternPicture(320, 200));
     pictures.SaveBlk(dir.File("IN.BLK"), palette, PatternPicture(320, 200));
+    pictures.SavePng(dir.File("in.png"), palette, PatternPicture(320, 200));
     pictures.SaveBmp(dir.File("expected.bmp"), palette, PatternPicture(320, 200));
     palettes.SavePal(dir.File("in.pal"), palette);
     WriteBytes(dir.File("in.fnt"), FontFile());
@@ -91,6 +93,44 @@ TEST(PixtorFiles, EveryFormatLoadsAndSavesThroughTheFileWindowByteForByte) {
     EXPECT_EQ(pixtor.Settings().BLKPath, dir.Path().string() + "/")
         << "a path typed for BLK becomes the BLK directory";
   }
+}
+
+TEST_F(PixtorRun, APngListedWithTheBitmapsLoadsAndSavesAsBlk) {
+  // A PNG as ImageMagick writes it (4 bits a pixel): the list of the BMP item shows it, a click
+  // names it, Load reads it with its palette, and Save writes it as a BLK file.
+  const std::string png = std::string(PIXTOR_TOOL_PNGS) + "/im_depth4.png";
+  std::filesystem::create_directory(dir.Path() / "pics");
+  std::filesystem::copy_file(png, dir.File("pics/photo.png"));
+  WriteBytes(dir.File("pics/notes.txt"), {0});
+  PictureFiles pictures;
+  Palette palette{};
+  Picture picture = MakePicture();
+  pictures.LoadPng(png, palette, picture);
+  ASSERT_EQ(pictures.TakePictureFileError(), PictureFileCode::kOk);
+  EditorSettings settings;
+  settings.BMPPath = Path() + "pics/";
+  ASSERT_EQ(WriteSettings(settings, Settings()), 0);
+  host.KeyNamed("Esc");
+  host.ClickAt(kFileButton);
+  host.ClickAt(FormatItem(0));
+  LeaveControl(host);
+  host.Idle(20);
+  host.ClickAt(ListRow(1));
+  LeaveControl(host);
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "photo.png"); });
+  host.ClickAt(kLoadButton);
+  host.Idle(5);
+  // The screen shows the picture's palette after the load.
+  host.Call([this, &palette] {
+    EXPECT_TRUE(std::equal(palette.begin(), palette.end(), host.DacRegisters()));
+  });
+  TypeInField(host, kNameField, "photo.blk");
+  host.ClickAt(kSaveButton);
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_EQ(ReadBytes(dir.File("pics/photo.blk")), BlkFileBytes(palette, picture).value());
+  EXPECT_EQ(picture.width, 29);
 }
 
 TEST_F(PixtorRun, AVgaSaveOfASmallPictureIsRefusedWithItsSize) {

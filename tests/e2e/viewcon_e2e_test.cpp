@@ -46,6 +46,7 @@ const char kUsage[] =
     " -v  - for convert any file to *.vga format\n"
     " -b  - for convert any file to *.blk format\n"
     " -w  - for convert any file to *.bmp Windows format\n"
+    " -p  - for convert any file to *.png format\n"
     " -x???  - for resize to horizontal ??? resolution and convert any file\n"
     " -y???  - for resize to vertical ??? resolution and convert any file\n"
     " -ax???  - for resize to horizontal *??? resolution and convert any file\n"
@@ -254,6 +255,28 @@ TEST_F(ViewconE2eTest, ConvertsBlkToBitmapAndBack) {
   std::filesystem::remove(File("s.blk"));
   EXPECT_EQ(Run({"s.bmp", "-b"}).out, Converted("s.blk"));
   EXPECT_EQ(ReadBytes(File("s.blk")), blk);
+}
+
+TEST_F(ViewconE2eTest, ConvertsBitmapToPngAndPngToVgaAndBlk) {
+  WriteFullBmp("girl256.bmp", 5);
+  EXPECT_EQ(Run({"girl256.bmp", "-p"}).out, Converted("girl256.png"));
+  // A PNG in capitals is a PNG too; its output name keeps the name's case as the other kinds do.
+  std::filesystem::rename(File("girl256.png"), File("GIRL256.PNG"));
+  EXPECT_EQ(Run({"GIRL256.PNG", "-v"}).out, Converted("GIRL256.vga"));
+  EXPECT_EQ(ReadBytes(File("GIRL256.vga")), VgaBytes(TestPalette(5), TestPixels(320, 200, 5)));
+  // Resized on the way as the bitmap is.
+  EXPECT_EQ(Run({"GIRL256.PNG", "-b", "-x160", "-y100"}).out, Converted("GIRL256.blk"));
+  EXPECT_EQ(Run({"girl256.bmp", "-b", "-x160", "-y100"}).out, Converted("girl256.blk"));
+  EXPECT_EQ(ReadBlk(File("GIRL256.blk")).width, 160u);
+  EXPECT_EQ(ReadBytes(File("GIRL256.blk")), ReadBytes(File("girl256.blk")));
+}
+
+TEST_F(ViewconE2eTest, APngThatIsNotAPictureWithAPaletteIsReported) {
+  WriteBytes(File("photo.png"), ReadBytes(std::string(PIXTOR_TOOL_PNGS) + "/im_truecolour.png"));
+  EXPECT_EQ(Run({"photo.png", "-v"}, 1).out, LoadFailure("Need .png file with palette or grey"));
+  WriteBytes(File("cut.png"), Bytes{0x89, 'P', 'N', 'G'});
+  EXPECT_EQ(Run({"cut.png", "-b"}, 1).out, LoadFailure("Error"));
+  EXPECT_EQ(DirectoryNames(dir.Path()), (std::vector<std::string>{"cut.png", "photo.png"}));
 }
 
 TEST_F(ViewconE2eTest, UpperCaseNamesFromDosDisksAreConvertedAndMixedCaseIsNot) {
@@ -741,7 +764,6 @@ TEST_F(ViewconE2eTest, ConversionLoadsNoDisplayLibraryAndViewingLoadsTheModule) 
   ASSERT_FALSE(converting.empty()) << "the loader reported nothing: " << converted.err;
   EXPECT_FALSE(AnyContains(converting, "SDL")) << testing::PrintToString(converting);
   EXPECT_FALSE(AnyContains(converting, "px_sdl_display")) << testing::PrintToString(converting);
-  EXPECT_FALSE(AnyContains(converting, "libpng")) << testing::PrintToString(converting);
   EXPECT_FALSE(AnyContains(converting, "libX11")) << testing::PrintToString(converting);
 
   // Viewing opens the window, so the module and SDL come, even when the window then fails.

@@ -105,7 +105,7 @@ const WebCase kWebCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(WebKeys, WebKeyTest, ::testing::ValuesIn(kWebCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace px

@@ -14,6 +14,7 @@
 #include "shell/file_kind.h"
 #include "shell/file_operations.h"
 #include "shell/font_image.h"
+#include "support/png_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace px {
@@ -32,6 +33,11 @@ TEST(FileKindOfName, ChoosesByTheLastKnownExtensionInTheName) {
       {"PIC.VGA", FileKind::kVga},
       {"pic.vga", FileKind::kVga},
       {"girl.bmp", FileKind::kBmp},
+      {"girl.png", FileKind::kPng},
+      {"GIRL.PNG", FileKind::kPng},
+      {"x.Png", FileKind::kNone},
+      {"x.png.bmp", FileKind::kPng},  // PNG is tested after BMP
+      {"a.fnt.png", FileKind::kFnt},  // and FNT still last
       {"x.pal", FileKind::kPal},
       {"latrus3.fnt", FileKind::kFnt},
       {"x.Bmp", FileKind::kNone},
@@ -95,13 +101,18 @@ TEST_F(FileOperationsTest, SavesAndLoadsEveryKindByItsExtension) {
     FileKind kind;
     std::size_t bytes;
   } cases[] = {
-      {"p.vga", FileKind::kVga, 768 + 64000},  {"p.blk", FileKind::kBlk, 768 + 4 + 64000},
-      {"p.bmp", FileKind::kBmp, 1078 + 64000}, {"p.pal", FileKind::kPal, 768},
+      {"p.vga", FileKind::kVga, 768 + 64000},
+      {"p.blk", FileKind::kBlk, 768 + 4 + 64000},
+      {"p.bmp", FileKind::kBmp, 1078 + 64000},
+      {"p.pal", FileKind::kPal, 768},
       {"p.fnt", FileKind::kFnt, 2050},
+      {"p.png", FileKind::kPng, 0},  // compressed: no fixed size
   };
   for (const auto& c : cases) {
     EXPECT_EQ(operations.SaveByExtension(Path(), c.name, palette, picture, font), c.kind) << c.name;
-    EXPECT_EQ(std::filesystem::file_size(Path() + c.name), c.bytes) << c.name;
+    if (c.bytes != 0) {
+      EXPECT_EQ(std::filesystem::file_size(Path() + c.name), c.bytes) << c.name;
+    }
     Picture loaded = MakePicture();
     Palette loaded_palette{};
     FontImage loaded_font{};
@@ -192,6 +203,18 @@ TEST_F(FileOperationsTest, AReaderRefusalShowsTheReadersText) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "Need .bmp file with 8 bits per color");
   EXPECT_EQ(picture.width, 2);
+
+  // A true-colour PNG: the PNG reader's own text, and the picture and palette stay.
+  messages.clear();
+  WriteBytes(
+      Path() + "photo.png",
+      test::BuildPng({.width = 2, .height = 1, .colour_type = 2, .raw = {0, 1, 2, 3, 4, 5, 6}}));
+  palette[5] = 33;
+  operations.LoadByExtension(Path(), "photo.png", palette, picture, font);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Need .png file with palette or grey");
+  EXPECT_EQ(picture.width, 2);
+  EXPECT_EQ(palette[5], 33);
 }
 
 TEST_F(FileOperationsTest, AnFntSaveOfAPictureRecordStartsWithItsWidthBytes) {

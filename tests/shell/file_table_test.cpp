@@ -48,6 +48,19 @@ TEST(FillFileTable, ListsOnlyFilesThatLoadAsTheMasksKindSorted) {
   EXPECT_EQ(table.Entry(1), "");
 }
 
+TEST(FillFileTable, ASecondMaskListsItsKindFromTheSameSearch) {
+  TempDir dir;
+  for (const char* name : {"a.bmp", "b.png", "C.PNG", "d.Png", "e.fnt.png", "f.blk", "g.pngx"}) {
+    WriteBytes(dir.File(name), {0});
+  }
+  FileNameTable table;
+  const std::string path = dir.Path().string() + "/";
+  // "g.pngx" loads as a PNG (the extension is a substring test) and matches neither mask.
+  EXPECT_EQ(table.FillFileTable(path + "*.bmp", "*.png"), 3);
+  EXPECT_EQ(Listed(table), (std::vector<std::string>{"a.bmp", "b.png", "C.PNG"}));
+  EXPECT_EQ(table.FillFileTable(path + "*.bmp"), 1);
+}
+
 TEST(FillFileTable, ListsADirectoryOf150FilesWholeAndInOrder) {
   TempDir dir;
   std::vector<std::string> expected;
