@@ -29,6 +29,7 @@ constexpr CodeText<PictureFileCode> kPictureFileTexts[] = {
     {PictureFileCode::kNeedBmpUncompressed, "Need .bmp file with compression=0"},
     {PictureFileCode::kNeedPngFile, "Need .png file"},
     {PictureFileCode::kNeedPngPalette, "Need .png file with palette or grey"},
+    {PictureFileCode::kNoPngSupport, "No PNG support in this build"},
 };
 
 // The picture's pixel count, or no value when it claims more than its buffer holds.

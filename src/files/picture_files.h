@@ -45,6 +45,8 @@ enum class PictureFileCode : uint16_t {
   // A PNG of true colour, 16-bit samples or an alpha channel: only palette and grey PNGs of at
   // most 8 bits a pixel become a picture with a palette.
   kNeedPngPalette = 58,
+  // A build without the PNG library (the web page) reads and writes no PNG.
+  kNoPngSupport = 59,
 };
 
 // The text of a picture-file code; unlisted codes read "Error".

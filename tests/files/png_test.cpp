@@ -307,6 +307,8 @@ TEST_F(PngFiles, NameWithoutThePngExtensionIsRefused) {
   }
   EXPECT_EQ(PictureFileErrorText(Code::kNeedPngFile), "Need .png file");
   EXPECT_EQ(PictureFileErrorText(Code::kNeedPngPalette), "Need .png file with palette or grey");
+  EXPECT_EQ(static_cast<int>(Code::kNoPngSupport), 59);
+  EXPECT_EQ(PictureFileErrorText(Code::kNoPngSupport), "No PNG support in this build");
 }
 
 TEST_F(PngFiles, VgaToPngToVgaGivesBackTheSameBytes) {
