@@ -132,7 +132,8 @@ uint16_t BlocksWindow::SelectBlock() {
 void BlocksWindow::DrawSelectionFrame(PaintPoint from, PaintPoint to) {
   m_dev.mouse.MouseHide();
   PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
-  Frame(m_dev.vga, Coord(from.x), Coord(from.y), Coord(to.x), Coord(to.y), m_shell.ForeColour);
+  Frame(m_dev.vga, Coord(from.x), Coord(from.y), Coord(to.x), Coord(to.y),
+        m_shell.Doc().ForeColour);
   m_dev.mouse.MouseShow();
   m_shell.CoordinateReadout();
 }
@@ -156,7 +157,7 @@ void BlocksWindow::DrawPasted(Paste paste, PaintPoint at) {
   PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
   const Picture& block = m_shell.BlockBuffer();
   if (paste == Paste::kSprite) {
-    PutSprite(m_dev.vga, at.x, at.y, block, m_shell.ForeColour);
+    PutSprite(m_dev.vga, at.x, at.y, block, m_shell.Doc().ForeColour);
   } else {
     PutImage(m_dev.vga, Coord(at.x), Coord(at.y), block);
   }

@@ -43,8 +43,8 @@ EditorWindow::EditorWindow(Pixtor& shell, Window& window)
       m_tk(shell.Tk()),
       m_window(window),
       m_tools(DevicesOf(shell.Tk()), shell.MainPicture(), [&shell] { shell.SetSavedFlag(0); },
-              {shell.ForeColour, shell.BackColour}) {
-  const DrawingColours colours{shell.ForeColour, shell.BackColour};
+              {shell.Doc().ForeColour, shell.Doc().BackColour}) {
+  const DrawingColours colours{shell.Doc().ForeColour, shell.Doc().BackColour};
   AddArea(1, 3, 38, kColourStripWidth, kColourStripHeight,
           ColourStripArea(m_tk, colours, 3, 38, shell.Settings().Esetbox), window);
   AddArea(2, 264, 38, 22, 18, ForeColourBoxArea(m_tk, colours, 264, 38, 22, 18), window);

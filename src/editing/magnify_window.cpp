@@ -30,7 +30,7 @@ void CopyArea(const Picture& from, Picture& to) {
 
 MagnifyWindow::MagnifyWindow(Pixtor& shell, Window& window)
     : m_shell(shell), m_tk(shell.Tk()), m_window(window) {
-  const DrawingColours colours{shell.ForeColour, shell.BackColour};
+  const DrawingColours colours{shell.Doc().ForeColour, shell.Doc().BackColour};
   AddArea(
       1, 3, 14, 52, 32,
       [this](uint16_t mode, uint16_t wx, uint16_t wy) -> uint16_t {
@@ -61,7 +61,7 @@ MagnifyWindow::MagnifyWindow(Pixtor& shell, Window& window)
         grid.cell_action = [this](int32_t column, int32_t row) {
           m_shell.MagnifyPicture()
               .pixels[static_cast<std::size_t>(row * kMagnifyColumns + column)] =
-              m_shell.ForeColour;
+              m_shell.Doc().ForeColour;
         };
         grid.after_action = [this, wx, wy] {
           DrawCells(wx, wy);
@@ -132,7 +132,7 @@ uint16_t MagnifyWindow::ChooseArea() {
     mouse.MouseHide();
     m_shell.ShowMainPicture();
     Frame(m_tk.vga, Coord(pointer.x), Coord(pointer.y), Coord(pointer.x + kMagnifyColumns - 1),
-          Coord(pointer.y + kMagnifyRows - 1), m_shell.ForeColour);
+          Coord(pointer.y + kMagnifyRows - 1), m_shell.Doc().ForeColour);
     mouse.MouseShow();
     framed = pointer;
     pacer.Drawn();

@@ -28,7 +28,7 @@ uint8_t Component(int32_t value) {
 
 PaletteEditor::PaletteEditor(Pixtor& shell, Window& window)
     : m_shell(shell), m_tk(shell.Tk()), m_window(window) {
-  const DrawingColours colours{shell.ForeColour, shell.BackColour};
+  const DrawingColours colours{shell.Doc().ForeColour, shell.Doc().BackColour};
   AddPaletteHotKeys(shell, 1, window);
   AddSaveHotKey(shell, 3, window);
   AddButton(
@@ -41,7 +41,7 @@ PaletteEditor::PaletteEditor(Pixtor& shell, Window& window)
   AddSpinner(7, 1016, 145, 16, 40, 0, kLargestComponent, "Red:", m_red, changed, window);
   AddSpinner(8, 1026, 145, 31, 40, 0, kLargestComponent, "Green:", m_green, changed, window);
   AddSpinner(9, 1036, 145, 46, 40, 0, kLargestComponent, "Blue:", m_blue, changed, window);
-  AddLabel(kColourLabelSlot, 200, 28, std::string(kColourLabel) + IntToText(shell.ForeColour),
+  AddLabel(kColourLabelSlot, 200, 28, std::string(kColourLabel) + IntToText(shell.Doc().ForeColour),
            window);
 }
 
@@ -50,7 +50,7 @@ uint16_t PaletteEditor::Run() {
   ShowMainPictureOnClearScreen(m_shell);
   Palette& work = m_shell.PaletteEditorPalette();
   TakeScreenPalette(work);
-  ShowColourOf(m_shell.ForeColour);
+  ShowColourOf(m_shell.Doc().ForeColour);
   // Nothing is stored into the main picture afterwards: no pixel changes here.
   return RunWindow(m_tk, m_window);
 }
@@ -70,7 +70,7 @@ void PaletteEditor::ShowColourOf(uint8_t colour) {
 
 void PaletteEditor::SpinnerChanged() {
   Palette& work = m_shell.PaletteEditorPalette();
-  SetPaletteEntry(work, m_shell.ForeColour, Component(m_red), Component(m_green),
+  SetPaletteEntry(work, m_shell.Doc().ForeColour, Component(m_red), Component(m_green),
                   Component(m_blue));
   // The windows stay readable when an interface colour is the one being edited.
   m_shell.PickInterfaceColours(work);
@@ -79,7 +79,7 @@ void PaletteEditor::SpinnerChanged() {
 
 void PaletteEditor::CommitPalette(uint8_t previous) {
   Palette& work = m_shell.PaletteEditorPalette();
-  if (previous != m_shell.ForeColour) {
+  if (previous != m_shell.Doc().ForeColour) {
     SetPaletteEntry(work, previous, Component(m_red), Component(m_green), Component(m_blue));
     SetDacPalette(m_tk.vga, work);
   }
@@ -89,17 +89,17 @@ void PaletteEditor::CommitPalette(uint8_t previous) {
   // (A work palette that has become the interface palette is still the user's edit.)
   if (shown != m_shell.InterfacePalette() || shown == work) m_shell.PicturePalette() = shown;
   work = m_shell.PicturePalette();
-  ShowColourOf(m_shell.ForeColour);
+  ShowColourOf(m_shell.Doc().ForeColour);
 }
 
 AreaCallback PaletteEditor::WithCommit(AreaCallback pick) {
   return [this, pick = std::move(pick)](uint16_t mode, uint16_t x, uint16_t y) -> uint16_t {
-    const uint8_t previous = m_shell.ForeColour;
+    const uint8_t previous = m_shell.Doc().ForeColour;
     const uint16_t result = pick(mode, x, y);
     if (mode == kAreaRun) CommitPalette(previous);
     // The label follows every drawing of the strip, which comes before the label's own.
     m_window.Controls[kColourLabelSlot].Text =
-        std::string(kColourLabel) + IntToText(m_shell.ForeColour);
+        std::string(kColourLabel) + IntToText(m_shell.Doc().ForeColour);
     return result;
   };
 }

@@ -31,7 +31,7 @@ AreaCallback ThenReplace(AreaCallback pick, std::function<void()> apply) {
 ReplaceWindow::ReplaceWindow(Pixtor& shell, Window& window,
                              std::shared_ptr<BlockSelection> selection)
     : m_shell(shell), m_tk(shell.Tk()), m_window(window), m_selection(std::move(selection)) {
-  const DrawingColours colours{shell.ForeColour, shell.BackColour};
+  const DrawingColours colours{shell.Doc().ForeColour, shell.Doc().BackColour};
   AddPaletteHotKeys(shell, 1, window);
   AddSaveHotKey(shell, 3, window);
   const auto apply = [this] { ApplyReplace(); };
@@ -58,7 +58,7 @@ uint16_t ReplaceWindow::Run() {
   // the last paste stays and a smaller picture loaded earlier leaves nothing stale around it.
   RestoreBackground(m_tk, blocks);
   StoreScreenWithoutPointer(m_shell);
-  m_source = m_shell.BackColour;
+  m_source = m_shell.Doc().BackColour;
   m_tk.timer.WaitTicks(kStartWait);
   const uint16_t result = RunWindow(m_tk, m_window);
   // The Blocks window's background becomes the screen with the replacement, and the window is
@@ -75,7 +75,7 @@ void ReplaceWindow::ApplyReplace() {
   // The selection is inclusive; the replacement leaves its right column and bottom row alone.
   const BlockSelection& s = *m_selection;
   ReplaceColour(m_tk.vga, Coord(s.left), Coord(s.top), Coord(s.right), Coord(s.bottom),
-                m_shell.ForeColour, m_source);
+                m_shell.Doc().ForeColour, m_source);
   m_tk.mouse.MouseShow();
   OpenWindow(m_tk, m_window);
 }

@@ -41,7 +41,7 @@ void MovePointer(Mouse& mouse, int32_t x, int32_t y) {
 
 TextEditor::TextEditor(Pixtor& shell, Window& window)
     : m_shell(shell), m_tk(shell.Tk()), m_window(window) {
-  const DrawingColours colours{shell.ForeColour, shell.BackColour};
+  const DrawingColours colours{shell.Doc().ForeColour, shell.Doc().BackColour};
   AddPaletteHotKeys(shell, 1, window);
   AddHotKey(
       3, KeyF2, [this] { return SavePicture(); }, window);
@@ -114,11 +114,11 @@ void TextEditor::DrawSample(int32_t x, int32_t y) {
   const uint8_t height = m_tk.fonts.FontHeight(m_text_font);
   if (width > kLargestTypedFont || height > kLargestTypedFont) return;
   if (height > kSmallSampleHeight) {
-    DrawGlyph(m_tk.vga, Coord(x + 219), Coord(y + 39), m_shell.ForeColour, width, height, 'A',
+    DrawGlyph(m_tk.vga, Coord(x + 219), Coord(y + 39), m_shell.Doc().ForeColour, width, height, 'A',
               m_tk.fonts.FontData(m_text_font));
   } else {
-    DrawText(m_tk.vga, m_tk.fonts, m_text_font, Coord(x + 219), Coord(y + 47), m_shell.ForeColour,
-             "Aa");
+    DrawText(m_tk.vga, m_tk.fonts, m_text_font, Coord(x + 219), Coord(y + 47),
+             m_shell.Doc().ForeColour, "Aa");
   }
 }
 
@@ -191,8 +191,8 @@ void TextEditor::TypeCharacter(uint8_t ch) {
   const int32_t at_x = mouse.MouseX();
   const int32_t at_y = mouse.MouseY();
   const char text[] = {static_cast<char>(ch)};
-  DrawText(m_tk.vga, m_tk.fonts, m_text_font, Coord(at_x + 1), Coord(at_y + 1), m_shell.ForeColour,
-           std::string_view(text, 1));
+  DrawText(m_tk.vga, m_tk.fonts, m_text_font, Coord(at_x + 1), Coord(at_y + 1),
+           m_shell.Doc().ForeColour, std::string_view(text, 1));
   MovePointer(mouse, at_x + m_step_x, at_y);
   mouse.MouseShow();
 }

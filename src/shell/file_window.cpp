@@ -43,6 +43,7 @@ constexpr uint16_t kListLines = 13;
 
 FileWindow::FileWindow(Pixtor& shell, PictureFiles& pictures, PaletteFiles& palettes)
     : m_shell(shell),
+      m_file_name(shell.Doc().FileName()),
       m_operations(pictures, palettes,
                    [this](const std::string& title, const std::string& text) {
                      MessageBox(m_shell.Tk(), title, text);
@@ -189,7 +190,7 @@ FileKind FileWindow::SavePicture(const Picture& picture) {
                                    m_shell.PicturePalette(), picture, m_shell.FontImage());
   // Only a picture written whole saves the work; a palette, a font, a refusal or a failure
   // leaves the question of unsaved changes as it was.
-  if (IsPictureKind(written)) m_shell.SetSavedFlag(kSaved);
+  if (IsPictureKind(written)) m_shell.Doc().MarkSaved();
   return written;
 }
 

@@ -83,12 +83,13 @@ class FileWindow {
   FileKind SavePicture(const Picture& picture);
 
   Pixtor& m_shell;
+  // The document's file name, which the file-name field edits.
+  std::string& m_file_name;
   FileOperations m_operations;
   Window m_window;
   Group m_format_group;
   ListBox m_list;
   std::string m_path;
-  std::string m_file_name;
   std::string m_list_result;
   FileNameTable m_table;
   DiskNames m_disk_names;

@@ -99,9 +99,9 @@ int Pixtor::SetUp(const std::vector<std::string>& args) {
     m_host.WriteLine(SettingsReadFailureLine(m_options.settings_file, read_code));
     return kExitFailure;
   }
-  ForeColour = 10;
-  BackColour = 9;
-  m_saved = kSaved;
+  m_document.ForeColour = 10;
+  m_document.BackColour = 9;
+  m_document.MarkSaved();
 
   const std::string no_screen = SetGraphicsMode(m_vga);
   if (!no_screen.empty()) {
@@ -116,7 +116,7 @@ int Pixtor::SetUp(const std::vector<std::string>& args) {
     m_host.WriteLine(StartupErrorText(m_tk, startup));
     return kExitFailure;
   }
-  if (ReserveBuffers(m_tk, m_buffers)) return kExitFailure;
+  if (ReserveBuffers(m_tk, m_document.Buffers())) return kExitFailure;
 
   // The interface palette: the screen's, with the title, face and shadow entries set; the other
   // two palettes start as the screen's too.
@@ -164,9 +164,9 @@ int Pixtor::MainLoop() {
 }
 
 bool Pixtor::QuitProcedure(int& exit_code) {
-  if (m_saved == kUnsaved) {
+  if (!m_document.IsSaved()) {
     if (RunWindow(m_tk, m_information) != kResultQuit) return false;
-    m_saved = kSaved;
+    m_document.MarkSaved();
   }
   SetTextMode(m_vga);
   m_settings.Chelp = {m_tk.Help.X, m_tk.Help.Y};
@@ -254,7 +254,7 @@ uint16_t Pixtor::InformationYes() {
   const uint16_t result = m_file_window.Run();
   // Leaving the File window to quit while the picture is still unsaved asks again: only "No"
   // gives the work up.
-  if (result == kResultQuit && m_saved == kUnsaved) return kResultStay;
+  if (result == kResultQuit && !m_document.IsSaved()) return kResultStay;
   return result;
 }
 
@@ -288,9 +288,9 @@ void Pixtor::StoreScreen() {
   // After F2 the file holds the screen, not the main picture: the work is unsaved as soon as
   // what is stored differs from what F2 wrote, also when the main picture did not change.
   if (m_file_window.HoldsF2Save()) {
-    if (!m_file_window.KeepsF2Save(MainPicture())) m_saved = kUnsaved;
+    if (!m_file_window.KeepsF2Save(MainPicture())) m_document.MarkUnsaved();
   } else if (changed) {
-    m_saved = kUnsaved;
+    m_document.MarkUnsaved();
   }
 }
 

@@ -21,6 +21,7 @@
 #include "screen/timer.h"
 #include "screen/vga.h"
 #include "settings/editor_settings.h"
+#include "shell/document.h"
 #include "shell/editing_module.h"
 #include "shell/file_table.h"
 #include "shell/file_window.h"
@@ -70,25 +71,30 @@ class Pixtor {
   Host& GetHost() { return m_host; }
   EditorSettings& Settings() { return m_settings; }
 
-  Picture& MainPicture() { return *m_buffers.main_picture; }
-  Picture& BlockBuffer() { return *m_buffers.block_buffer; }
-  Palette& BlockPalette() { return *m_buffers.block_palette; }
-  Palette& PicturePalette() { return *m_buffers.picture_palette; }
-  Palette& InterfacePalette() { return *m_buffers.interface_palette; }
-  std::span<uint8_t> TextFontBuffer() { return {m_buffers.text_font, kFontImageBytes}; }
-  Picture& MagnifyPicture() { return *m_buffers.magnify_picture; }
-  Picture& MagnifyUndo() { return *m_buffers.magnify_undo; }
-  Palette& PaletteEditorPalette() { return *m_buffers.palette_editor_palette; }
-  std::span<uint8_t> FontImage() { return {m_buffers.font_image, kFontImageBytes}; }
-  Picture& GlyphGrid() { return *m_buffers.glyph_grid; }
+  // The picture being edited, with its palettes, the block buffer, the file name, the saved
+  // flag and the drawing colours.
+  Document& Doc() { return m_document; }
 
-  // The drawing colours of every editing window.
-  uint8_t ForeColour = 10;
-  uint8_t BackColour = 9;
+  Picture& MainPicture() { return m_document.MainPicture(); }
+  Picture& BlockBuffer() { return m_document.BlockBuffer(); }
+  Palette& BlockPalette() { return m_document.BlockPalette(); }
+  Palette& PicturePalette() { return m_document.PicturePalette(); }
+  Palette& InterfacePalette() { return m_document.InterfacePalette(); }
+  std::span<uint8_t> TextFontBuffer() { return m_document.TextFontBuffer(); }
+  Picture& MagnifyPicture() { return m_document.MagnifyPicture(); }
+  Picture& MagnifyUndo() { return m_document.MagnifyUndo(); }
+  Palette& PaletteEditorPalette() { return m_document.PaletteEditorPalette(); }
+  std::span<uint8_t> FontImage() { return m_document.FontImage(); }
+  Picture& GlyphGrid() { return m_document.GlyphGrid(); }
 
-  // 1 when the main picture holds no unsaved changes, 0 when it does.
-  uint8_t SavedFlag() const { return m_saved; }
-  void SetSavedFlag(uint8_t saved) { m_saved = saved; }
+  uint8_t SavedFlag() const { return m_document.SavedFlag(); }
+  void SetSavedFlag(uint8_t saved) {
+    if (saved == kSaved) {
+      m_document.MarkSaved();
+    } else {
+      m_document.MarkUnsaved();
+    }
+  }
 
   // Stores the screen into the main picture (which becomes 320 x 200); when that changes what
   // the main picture held, the saved flag becomes 0 (after F2: when the screen is not the one F2
@@ -113,7 +119,7 @@ class Pixtor {
   uint16_t F2Command(const Window& window);
   uint16_t F3Command() { return m_file_window.F3Command(); }
   // The File window's file name (the Text editor borrows it for its font list) and path.
-  std::string& FileName() { return m_file_window.FileName(); }
+  std::string& FileName() { return m_document.FileName(); }
   std::string& Path() { return m_file_window.Path(); }
   FileNameTable& FileTable() { return m_file_window.Table(); }
   int16_t FillFileTable(std::string_view pattern) {
@@ -157,8 +163,7 @@ class Pixtor {
   PictureFiles m_picture_files;
   PaletteFiles m_palette_files;
   EditorSettings m_settings;
-  PictureBuffers m_buffers;
-  uint8_t m_saved = kSaved;
+  Document m_document;
   bool m_toolkit_started = false;
 
   Window m_menu_bar;

@@ -114,7 +114,7 @@ TEST_F(PaletteEditorRun, SpinnersChangeTheScreenAtOnceAndAPickCommitsTheEdits) {
   host.Call([&] {
     committed = start;
     committed[30] = 63;
-    EXPECT_EQ(pixtor->ForeColour, 20);
+    EXPECT_EQ(pixtor->Doc().ForeColour, 20);
     EXPECT_EQ(PaletteControl(10).Text, "color 20");
     EXPECT_EQ(Spinners(), EntryOf(start, 20));
     EXPECT_EQ(pixtor->PicturePalette(), committed);
@@ -154,8 +154,8 @@ TEST_F(PaletteEditorRun, TheColourBoxPicksAnyPixelAndACancelledPickKeepsBothColo
   host.KeyNamed("Esc");
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->ForeColour, 10);
-    EXPECT_EQ(pixtor->BackColour, 9);
+    EXPECT_EQ(pixtor->Doc().ForeColour, 10);
+    EXPECT_EQ(pixtor->Doc().BackColour, 9);
     EXPECT_EQ(pixtor->PicturePalette(), start);
   });
   host.ClickAt(kPaletteForeBox);
@@ -163,8 +163,8 @@ TEST_F(PaletteEditorRun, TheColourBoxPicksAnyPixelAndACancelledPickKeepsBothColo
   host.MoveMouse(kPaletteWindowBlank);
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->ForeColour, 33);
-    EXPECT_EQ(pixtor->BackColour, 10);
+    EXPECT_EQ(pixtor->Doc().ForeColour, 33);
+    EXPECT_EQ(pixtor->Doc().BackColour, 10);
     EXPECT_EQ(PaletteControl(10).Text, "color 33");
     EXPECT_EQ(Spinners(), EntryOf(start, 33));
   });
