@@ -11,7 +11,7 @@
 
 #include "editing/block_state.h"
 #include "editing/paint_devices.h"
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "editing/drawing_tools.h"
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {

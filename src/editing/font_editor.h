@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {

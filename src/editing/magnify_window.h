@@ -8,7 +8,7 @@
 
 #include "editing/grid_edit.h"
 #include "editing/paint_devices.h"
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "editing/block_state.h"
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {

@@ -326,4 +326,8 @@ void Pixtor::CoordinateReadout() {
   px::CoordinateReadout(m_tk, m_settings.Printcoord);
 }
 
+void Pixtor::ErrorBox(const std::string& text) {
+  MessageBox(m_tk, Cp866FromUtf8(kErrorTitleUtf8), text);
+}
+
 }  // namespace px

@@ -22,7 +22,7 @@
 #include "screen/vga.h"
 #include "settings/editor_settings.h"
 #include "shell/document.h"
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "shell/file_table.h"
 #include "shell/file_window.h"
 #include "shell/help_windows.h"
@@ -48,7 +48,7 @@ struct PixtorOptions {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 
-class Pixtor {
+class Pixtor final : public EditingCommands {
  public:
   explicit Pixtor(Host& host, PixtorOptions options = {});
   ~Pixtor();
@@ -99,41 +99,48 @@ class Pixtor {
   // Stores the screen into the main picture (which becomes 320 x 200); when that changes what
   // the main picture held, the saved flag becomes 0 (after F2: when the screen is not the one F2
   // wrote). The caller hides the pointer around it.
-  void StoreScreen();
+  void StoreScreen() override;
   // Puts the main picture at the screen's top-left corner, in its own size.
-  void ShowMainPicture();
+  void ShowMainPicture() override;
   // The F11 and F12 hot keys: the interface palette or the picture palette into the DAC. Both
   // return 0 (a hot key's result is not used).
-  uint16_t ShowInterfacePalette();
-  uint16_t ShowPicturePalette();
+  uint16_t ShowInterfacePalette() override;
+  uint16_t ShowPicturePalette() override;
   // Chooses the five interface colours from `palette`.
-  void PickInterfaceColours(const Palette& palette);
+  void PickInterfaceColours(const Palette& palette) override;
   // The pointer position next to the pointer, unless Printcoord is 1.
-  void CoordinateReadout();
+  void CoordinateReadout() override;
 
   // F2 in the editing window `window` (shown by RunWindow): saves the picture as the screen
   // shows it under the window, under the path and file name; the main picture, the undo copy,
   // is not changed. Where the screen shows the main picture as the window opened over it, the
   // main picture is written in its own size. F3: saves the block buffer with the screen's
   // palette under them, asking first when that would replace a file. Both return 283.
-  uint16_t F2Command(const Window& window);
-  uint16_t F3Command() { return m_file_window.F3Command(); }
+  uint16_t F2Command(const Window& window) override;
+  uint16_t F3Command() override { return m_file_window.F3Command(); }
   // The File window's file name (the Text editor borrows it for its font list) and path.
   std::string& FileName() { return m_document.FileName(); }
   std::string& Path() { return m_file_window.Path(); }
   FileNameTable& FileTable() { return m_file_window.Table(); }
-  int16_t FillFileTable(std::string_view pattern) {
+  int16_t FillFileTable(std::string_view pattern) override {
     return m_file_window.Table().FillFileTable(pattern);
   }
+  std::string FileTableItem(int32_t item) override { return FileTable().ItemText(item); }
+  std::string FileTableDiskEntry(int32_t item) override { return FileTable().DiskEntry(item); }
   // Names between Pixtor (code page 866) and the disk: see FileWindow.
-  std::string NameFromDisk(std::string_view disk_name) {
+  std::string NameFromDisk(std::string_view disk_name) override {
     return m_file_window.NameFromDisk(disk_name);
   }
-  std::string NameOnDisk(std::string_view name) const { return m_file_window.NameOnDisk(name); }
+  std::string NameOnDisk(std::string_view name) const override {
+    return m_file_window.NameOnDisk(name);
+  }
+  void ErrorBox(const std::string& text) override;
 
   // Runs an editing window's command, or says that it is not built yet. Returns its result.
-  uint16_t RunEditingWindow(EditingWindow which);
-  Window& EditingWindowRecord(EditingWindow which);
+  uint16_t RunEditingWindow(EditingWindow which) override;
+  Window& EditingWindowRecord(EditingWindow which) override;
+  // What the editing modules are given.
+  EditingContext Context() { return {m_tk, m_document, m_settings, *this}; }
 
   // The windows of the shell itself, for tests.
   Window& MenuBar() { return m_menu_bar; }
