@@ -66,7 +66,7 @@ BlocksWindow::BlocksWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockS
 }
 
 uint16_t BlocksWindow::Run() {
-  ShowMainPictureOnClearScreen(m_shell);
+  ShowMainPictureOnClearScreen(m_tk, m_shell.Doc());
   const uint16_t result = RunWindow(m_tk, m_window);
   StoreScreen();
   return result;
@@ -89,7 +89,7 @@ uint16_t BlocksWindow::EndTool() {
 }
 
 void BlocksWindow::StoreScreen() {
-  StoreScreenWithoutPointer(m_shell);
+  StoreScreenWithoutPointer(m_tk, m_shell);
 }
 
 uint16_t BlocksWindow::SelectBlock() {
@@ -187,7 +187,7 @@ void BlocksWindow::DrawStretched(PaintPoint anchor, PaintPoint to) {
 }
 
 uint16_t BlocksWindow::Undo() {
-  return UndoToMainPicture(m_shell, m_window);
+  return UndoToMainPicture(m_tk, m_shell, m_window);
 }
 
 }  // namespace px

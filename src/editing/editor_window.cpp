@@ -64,9 +64,9 @@ EditorWindow::EditorWindow(Pixtor& shell, Window& window)
 }
 
 uint16_t EditorWindow::Run() {
-  ShowMainPictureOnClearScreen(m_shell);
+  ShowMainPictureOnClearScreen(m_tk, m_shell.Doc());
   const uint16_t result = RunWindow(m_tk, m_window);
-  StoreScreenWithoutPointer(m_shell);
+  StoreScreenWithoutPointer(m_tk, m_shell);
   return result;
 }
 
@@ -76,7 +76,7 @@ uint16_t EditorWindow::RunTool(Tool tool) {
 }
 
 uint16_t EditorWindow::Undo() {
-  return UndoToMainPicture(m_shell, m_window);
+  return UndoToMainPicture(m_tk, m_shell, m_window);
 }
 
 }  // namespace px

@@ -60,7 +60,7 @@ FontEditor::FontEditor(Pixtor& shell, Window& window)
 
 uint16_t FontEditor::Run() {
   m_shell.SetSavedFlag(kUnsaved);
-  ShowMainPictureOnClearScreen(m_shell);
+  ShowMainPictureOnClearScreen(m_tk, m_shell.Doc());
   const std::span<uint8_t> image = m_shell.FontImage();
   m_size_x = image[0];
   m_size_y = image[1];

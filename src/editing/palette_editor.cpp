@@ -47,7 +47,7 @@ PaletteEditor::PaletteEditor(Pixtor& shell, Window& window)
 
 uint16_t PaletteEditor::Run() {
   m_shell.SetSavedFlag(0);
-  ShowMainPictureOnClearScreen(m_shell);
+  ShowMainPictureOnClearScreen(m_tk, m_shell.Doc());
   Palette& work = m_shell.PaletteEditorPalette();
   TakeScreenPalette(work);
   ShowColourOf(m_shell.Doc().ForeColour);

@@ -57,7 +57,7 @@ uint16_t ReplaceWindow::Run() {
   // The screen without the Blocks window becomes the picture every replacement is made on, so
   // the last paste stays and a smaller picture loaded earlier leaves nothing stale around it.
   RestoreBackground(m_tk, blocks);
-  StoreScreenWithoutPointer(m_shell);
+  StoreScreenWithoutPointer(m_tk, m_shell);
   m_source = m_shell.Doc().BackColour;
   m_tk.timer.WaitTicks(kStartWait);
   const uint16_t result = RunWindow(m_tk, m_window);
@@ -83,7 +83,7 @@ void ReplaceWindow::ApplyReplace() {
 uint16_t ReplaceWindow::PickSourceColour() {
   // No replacement follows: the next pick of the new colour shows it.
   ActOnNextClick(
-      m_shell, [this](PaintPoint at) { m_source = GetPixel(m_tk.vga, Coord(at.x), Coord(at.y)); });
+      m_tk, [this](PaintPoint at) { m_source = GetPixel(m_tk.vga, Coord(at.x), Coord(at.y)); });
   return kResultStay;
 }
 

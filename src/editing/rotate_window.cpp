@@ -67,7 +67,7 @@ uint16_t RotateWindow::Run() {
   // The screen without the Blocks window becomes the picture every turn is drawn on, so the
   // last paste stays and a smaller picture loaded earlier leaves nothing stale around it.
   RestoreBackground(m_tk, blocks);
-  StoreScreenWithoutPointer(m_shell);
+  StoreScreenWithoutPointer(m_tk, m_shell);
   m_tk.timer.WaitTicks(kStartWait);
   const uint16_t result = RunWindow(m_tk, m_window);
   // The Blocks window's background becomes the screen with the turned block, and the window
@@ -100,12 +100,12 @@ void RotateWindow::DrawRotatedBlock() {
 
 uint16_t RotateWindow::PickCentre() {
   // The window stays on the screen; the new centre counts from the next turn.
-  ActOnNextClick(m_shell, [this](PaintPoint at) { m_selection->centre = at; });
+  ActOnNextClick(m_tk, [this](PaintPoint at) { m_selection->centre = at; });
   return kResultStay;
 }
 
 uint16_t RotateWindow::Undo() {
-  return UndoToMainPicture(m_shell, m_window);
+  return UndoToMainPicture(m_tk, m_shell, m_window);
 }
 
 void RotateWindow::DrawAngleDisplay(int32_t wx, int32_t wy) {

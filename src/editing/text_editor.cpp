@@ -69,7 +69,7 @@ TextEditor::TextEditor(Pixtor& shell, Window& window)
 
 uint16_t TextEditor::Run() {
   m_picture_name = m_shell.FileName();
-  ShowMainPictureOnClearScreen(m_shell);
+  ShowMainPictureOnClearScreen(m_tk, m_shell.Doc());
 
   m_list.ItemCount = m_shell.FillFileTable(m_shell.Settings().FNTPath + "*.fnt");
   // A list left further down than the new directory reaches starts at its last page.
@@ -82,7 +82,7 @@ uint16_t TextEditor::Run() {
 
   const uint16_t result = RunWindow(m_tk, m_window);
   m_shell.FileName() = m_picture_name;
-  StoreScreenWithoutPointer(m_shell);
+  StoreScreenWithoutPointer(m_tk, m_shell);
   return result;
 }
 
@@ -198,7 +198,7 @@ void TextEditor::TypeCharacter(uint8_t ch) {
 }
 
 uint16_t TextEditor::Undo() {
-  return UndoToMainPicture(m_shell, m_window);
+  return UndoToMainPicture(m_tk, m_shell, m_window);
 }
 
 uint16_t TextEditor::SavePicture() {
