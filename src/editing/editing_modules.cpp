@@ -11,13 +11,14 @@
 #include "editing/replace_window.h"
 #include "editing/rotate_window.h"
 #include "editing/text_editor.h"
+#include "shell/pixtor.h"
 
 namespace px {
 
 EditingModuleFactories EditingModules() {
   EditingModuleFactories modules;
   modules[EditingWindow::kEditor] = [](Pixtor& shell, Window& window) {
-    return std::make_unique<EditorWindow>(shell, window);
+    return std::make_unique<EditorWindow>(shell.Context(), window);
   };
   modules[EditingWindow::kMagnify] = [](Pixtor& shell, Window& window) {
     return std::make_unique<MagnifyWindow>(shell, window);
