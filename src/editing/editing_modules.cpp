@@ -21,7 +21,7 @@ EditingModuleFactories EditingModules() {
     return std::make_unique<EditorWindow>(shell.Context(), window);
   };
   modules[EditingWindow::kMagnify] = [](Pixtor& shell, Window& window) {
-    return std::make_unique<MagnifyWindow>(shell, window);
+    return std::make_unique<MagnifyWindow>(shell.Context(), window);
   };
   // The Blocks manipulator and the two windows it opens share the selection, the block origin
   // and the rotation centre. The shell builds the Blocks manipulator before the other two, so
@@ -34,7 +34,7 @@ EditingModuleFactories EditingModules() {
   };
   modules[EditingWindow::kBlocks] = [current, shared](Pixtor& shell, Window& window) {
     current->reset();
-    return std::make_unique<BlocksWindow>(shell, window, shared());
+    return std::make_unique<BlocksWindow>(shell.Context(), window, shared());
   };
   modules[EditingWindow::kRotate] = [shared](Pixtor& shell, Window& window) {
     return std::make_unique<RotateWindow>(shell, window, shared());
