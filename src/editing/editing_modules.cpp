@@ -37,10 +37,10 @@ EditingModuleFactories EditingModules() {
     return std::make_unique<BlocksWindow>(shell.Context(), window, shared());
   };
   modules[EditingWindow::kRotate] = [shared](Pixtor& shell, Window& window) {
-    return std::make_unique<RotateWindow>(shell, window, shared());
+    return std::make_unique<RotateWindow>(shell.Context(), window, shared());
   };
   modules[EditingWindow::kReplace] = [shared](Pixtor& shell, Window& window) {
-    return std::make_unique<ReplaceWindow>(shell, window, shared());
+    return std::make_unique<ReplaceWindow>(shell.Context(), window, shared());
   };
   modules[EditingWindow::kText] = [](Pixtor& shell, Window& window) {
     return std::make_unique<TextEditor>(shell, window);
