@@ -46,10 +46,10 @@ EditingModuleFactories EditingModules() {
     return std::make_unique<TextEditor>(shell, window);
   };
   modules[EditingWindow::kPalette] = [](Pixtor& shell, Window& window) {
-    return std::make_unique<PaletteEditor>(shell, window);
+    return std::make_unique<PaletteEditor>(shell.Context(), window);
   };
   modules[EditingWindow::kFont] = [](Pixtor& shell, Window& window) {
-    return std::make_unique<FontEditor>(shell, window);
+    return std::make_unique<FontEditor>(shell.Context(), window);
   };
   return modules;
 }

@@ -55,7 +55,7 @@ class FontEditorRun : public PixtorRun {
   FontEditorRun() {
     editing = EditingModules();
     editing[EditingWindow::kFont] = [this](Pixtor& shell, Window& window) {
-      auto module = std::make_unique<FontEditor>(shell, window);
+      auto module = std::make_unique<FontEditor>(shell.Context(), window);
       font_editor = module.get();
       return module;
     };
