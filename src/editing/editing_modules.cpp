@@ -43,7 +43,7 @@ EditingModuleFactories EditingModules() {
     return std::make_unique<ReplaceWindow>(shell.Context(), window, shared());
   };
   modules[EditingWindow::kText] = [](Pixtor& shell, Window& window) {
-    return std::make_unique<TextEditor>(shell, window);
+    return std::make_unique<TextEditor>(shell.Context(), window);
   };
   modules[EditingWindow::kPalette] = [](Pixtor& shell, Window& window) {
     return std::make_unique<PaletteEditor>(shell.Context(), window);

@@ -66,7 +66,7 @@ class EditingCommands {
   virtual std::string NameFromDisk(std::string_view disk_name) = 0;
   virtual std::string NameOnDisk(std::string_view name) const = 0;
   // A message box under the shell's error title.
-  virtual void ErrorBox(const std::string& text) = 0;
+  virtual void ErrorBox(std::string_view text) = 0;
 
  protected:
   ~EditingCommands() = default;

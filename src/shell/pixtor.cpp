@@ -326,7 +326,7 @@ void Pixtor::CoordinateReadout() {
   px::CoordinateReadout(m_tk, m_settings.Printcoord);
 }
 
-void Pixtor::ErrorBox(const std::string& text) {
+void Pixtor::ErrorBox(std::string_view text) {
   MessageBox(m_tk, Cp866FromUtf8(kErrorTitleUtf8), text);
 }
 

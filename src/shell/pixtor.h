@@ -134,7 +134,7 @@ class Pixtor final : public EditingCommands {
   std::string NameOnDisk(std::string_view name) const override {
     return m_file_window.NameOnDisk(name);
   }
-  void ErrorBox(const std::string& text) override;
+  void ErrorBox(std::string_view text) override;
 
   // Runs an editing window's command, or says that it is not built yet. Returns its result.
   uint16_t RunEditingWindow(EditingWindow which) override;
