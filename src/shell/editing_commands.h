@@ -16,7 +16,6 @@
 
 namespace px {
 
-class Pixtor;
 class Document;
 class Toolkit;
 struct EditorSettings;
@@ -90,9 +89,9 @@ class EditingModule {
 };
 
 // Makes the module of one editing window at set-up, once its record has been set up with
-// InitWindow: `window` lives as long as the shell, and so may `shell`'s buffers and settings.
+// InitWindow: `window` lives as long as the shell, and so does everything `context` refers to.
 using EditingModuleFactory =
-    std::function<std::unique_ptr<EditingModule>(Pixtor& shell, Window& window)>;
+    std::function<std::unique_ptr<EditingModule>(const EditingContext& context, Window& window)>;
 using EditingModuleFactories = std::map<EditingWindow, EditingModuleFactory>;
 
 }  // namespace px

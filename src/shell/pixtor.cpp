@@ -268,7 +268,7 @@ void Pixtor::BuildEditingWindow(EditingWindow which) {
   const uint16_t count = factory == m_options.editing.end() ? 0 : row.count;
   InitWindow(row.title, position.x, position.y, row.width, row.height, count, NoDraw, w);
   if (factory != m_options.editing.end() && factory->second) {
-    m_modules[index] = factory->second(*this, w);
+    m_modules[index] = factory->second(Context(), w);
   }
 }
 

@@ -35,7 +35,8 @@ using ::testing::ElementsAre;
 // shell's, and the command stores the screen when the window closes.
 class ScribbleModule : public EditingModule {
  public:
-  ScribbleModule(Pixtor& shell, Window& window) : m_shell(shell), m_window(window) {
+  ScribbleModule(const EditingContext& context, Window& window)
+      : m_shell(context.commands), m_tk(context.tk), m_doc(context.document), m_window(window) {
     AddButton(
         1, 1, 2, 13, 27, "Draw", [this] { return Draw(); }, window);
     AddHotKey(
@@ -45,7 +46,7 @@ class ScribbleModule : public EditingModule {
     window.Count = 3;
   }
   uint16_t Run() override {
-    Toolkit& tk = m_shell.Tk();
+    Toolkit& tk = m_tk;
     tk.mouse.MouseHide();
     Bar(tk.vga, 0, 0, 319, 199, tk.TextColour);
     m_shell.ShowMainPicture();
@@ -59,12 +60,14 @@ class ScribbleModule : public EditingModule {
 
  private:
   uint16_t Draw() {
-    m_shell.SetSavedFlag(kUnsaved);
+    m_doc.MarkUnsaved();
     m_shell.StoreScreen();
-    PutPixel(m_shell.Tk().vga, static_cast<int16_t>(10 + m_strokes++), 10, 40);
+    PutPixel(m_tk.vga, static_cast<int16_t>(10 + m_strokes++), 10, 40);
     return kResultStay;
   }
-  Pixtor& m_shell;
+  EditingCommands& m_shell;
+  Toolkit& m_tk;
+  Document& m_doc;
   Window& m_window;
   int m_strokes = 0;
 };
@@ -72,8 +75,8 @@ class ScribbleModule : public EditingModule {
 inline constexpr ScreenPoint kDrawButton{15, 138};  // in the Editor window at (0, 120)
 
 EditingModuleFactories Scribble() {
-  return {{EditingWindow::kEditor, [](Pixtor& shell, Window& window) {
-             return std::make_unique<ScribbleModule>(shell, window);
+  return {{EditingWindow::kEditor, [](const EditingContext& context, Window& window) {
+             return std::make_unique<ScribbleModule>(context, window);
            }}};
 }
 

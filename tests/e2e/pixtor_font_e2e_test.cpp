@@ -54,8 +54,8 @@ class FontEditorRun : public PixtorRun {
  protected:
   FontEditorRun() {
     editing = EditingModules();
-    editing[EditingWindow::kFont] = [this](Pixtor& shell, Window& window) {
-      auto module = std::make_unique<FontEditor>(shell.Context(), window);
+    editing[EditingWindow::kFont] = [this](const EditingContext& context, Window& window) {
+      auto module = std::make_unique<FontEditor>(context, window);
       font_editor = module.get();
       return module;
     };
