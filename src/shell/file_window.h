@@ -58,7 +58,6 @@ class FileWindow {
   // A path or name that Pixtor holds, as the file layer opens it.
   std::string NameOnDisk(std::string_view name) const { return m_disk_names.ToDisk(name); }
 
-  std::string& FileName() { return m_file_name; }
   std::string& Path() { return m_path; }
   FileNameTable& Table() { return m_table; }
   Window& Record() { return m_window; }

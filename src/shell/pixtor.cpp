@@ -120,31 +120,31 @@ int Pixtor::SetUp(const std::vector<std::string>& args) {
 
   // The interface palette: the screen's, with the title, face and shadow entries set; the other
   // two palettes start as the screen's too.
-  Palette& interface_palette = InterfacePalette();
+  Palette& interface_palette = m_document.InterfacePalette();
   GetDacPalette(m_vga, interface_palette);
   SetPaletteEntry(interface_palette, m_tk.TitleColour, 0, 0, 32);
   SetPaletteEntry(interface_palette, m_tk.FaceColour, 48, 48, 48);
   SetPaletteEntry(interface_palette, m_tk.ShadowColour, 32, 32, 32);
   SetDacPalette(m_vga, interface_palette);
-  GetDacPalette(m_vga, PicturePalette());
-  GetDacPalette(m_vga, BlockPalette());
+  GetDacPalette(m_vga, m_document.PicturePalette());
+  GetDacPalette(m_vga, m_document.BlockPalette());
 
-  FillPicture(MainPicture(), kMaxPicturePixels, m_tk.TextColour);
-  MainPicture().width = kScreenWidth;
-  MainPicture().height = kScreenHeight;
-  FillPicture(BlockBuffer(), kMaxPicturePixels, m_tk.TextColour);
-  BlockBuffer().width = 20;
-  BlockBuffer().height = 20;
-  FontImage()[0] = 8;
-  FontImage()[1] = 8;
+  FillPicture(m_document.MainPicture(), kMaxPicturePixels, m_tk.TextColour);
+  m_document.MainPicture().width = kScreenWidth;
+  m_document.MainPicture().height = kScreenHeight;
+  FillPicture(m_document.BlockBuffer(), kMaxPicturePixels, m_tk.TextColour);
+  m_document.BlockBuffer().width = 20;
+  m_document.BlockBuffer().height = 20;
+  m_document.FontImage()[0] = 8;
+  m_document.FontImage()[1] = 8;
 
   m_mouse.MouseSetCursor(ArrowCursor);
   BuildWindows();
 
-  FileName() = std::string(kDefaultPictureName);
+  m_document.FileName() = std::string(kDefaultPictureName);
   // The shell gives the name in UTF-8; Pixtor holds it in code page 866.
-  if (args.size() > 1) FileName() = NameFromDisk(args[1]);
-  if (FileName() != kDefaultPictureName) {
+  if (args.size() > 1) m_document.FileName() = NameFromDisk(args[1]);
+  if (m_document.FileName() != kDefaultPictureName) {
     Path().clear();
     m_file_window.LoadCommand();
   } else {
@@ -284,11 +284,11 @@ Window& Pixtor::EditingWindowRecord(EditingWindow which) {
 }
 
 void Pixtor::StoreScreen() {
-  const bool changed = StoreScreenInto(m_vga, MainPicture());
+  const bool changed = StoreScreenInto(m_vga, m_document.MainPicture());
   // After F2 the file holds the screen, not the main picture: the work is unsaved as soon as
   // what is stored differs from what F2 wrote, also when the main picture did not change.
   if (m_file_window.HoldsF2Save()) {
-    if (!m_file_window.KeepsF2Save(MainPicture())) m_document.MarkUnsaved();
+    if (!m_file_window.KeepsF2Save(m_document.MainPicture())) m_document.MarkUnsaved();
   } else if (changed) {
     m_document.MarkUnsaved();
   }
@@ -297,24 +297,24 @@ void Pixtor::StoreScreen() {
 uint16_t Pixtor::F2Command(const Window& window) {
   Picture seen = MakePicture();
   ScreenUnderWindow(m_vga, window, seen);
-  const Picture& main = MainPicture();
+  const Picture& main = m_document.MainPicture();
   const bool shows_main = ShowsPicture(seen, main, m_tk.TextColour);
   return m_file_window.F2Command(seen, shows_main ? main : seen);
 }
 
 void Pixtor::ShowMainPicture() {
   m_mouse.MouseHide();
-  PutImage(m_vga, 0, 0, MainPicture());
+  PutImage(m_vga, 0, 0, m_document.MainPicture());
   m_mouse.MouseShow();
 }
 
 uint16_t Pixtor::ShowInterfacePalette() {
-  SetDacPalette(m_vga, InterfacePalette());
+  SetDacPalette(m_vga, m_document.InterfacePalette());
   return 0;
 }
 
 uint16_t Pixtor::ShowPicturePalette() {
-  SetDacPalette(m_vga, PicturePalette());
+  SetDacPalette(m_vga, m_document.PicturePalette());
   return 0;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // Pixtor, the picture editor: start-up, the menu bar and its main loop, the quit procedure, and
-// the state every window shares (buffers, palettes, the saved flag, the current colours, the file
-// name). The editing windows reach the shell through the public part of this class.
+// the owner of every window, the document and the settings. The editing windows do not see this
+// class: they get the document, the toolkit, the settings and the shell's commands
+// (EditingCommands, which Pixtor implements).
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,6 @@
 #include "shell/file_table.h"
 #include "shell/file_window.h"
 #include "shell/help_windows.h"
-#include "shell/picture_buffers.h"
 #include "toolkit/events.h"
 #include "toolkit/records.h"
 #include "toolkit/toolkit.h"
@@ -66,39 +65,21 @@ class Pixtor final : public EditingCommands {
   int SetUp(const std::vector<std::string>& args);
   int MainLoop();
 
-  // --- What the editing windows share ---
+  // --- For the shell's own windows and for tests ---
   Toolkit& Tk() { return m_tk; }
-  Host& GetHost() { return m_host; }
   EditorSettings& Settings() { return m_settings; }
 
   // The picture being edited, with its palettes, the block buffer, the file name, the saved
   // flag and the drawing colours.
   Document& Doc() { return m_document; }
+  // The File window's path and file list.
+  std::string& Path() { return m_file_window.Path(); }
+  FileNameTable& FileTable() { return m_file_window.Table(); }
 
-  Picture& MainPicture() { return m_document.MainPicture(); }
-  Picture& BlockBuffer() { return m_document.BlockBuffer(); }
-  Palette& BlockPalette() { return m_document.BlockPalette(); }
-  Palette& PicturePalette() { return m_document.PicturePalette(); }
-  Palette& InterfacePalette() { return m_document.InterfacePalette(); }
-  std::span<uint8_t> TextFontBuffer() { return m_document.TextFontBuffer(); }
-  Picture& MagnifyPicture() { return m_document.MagnifyPicture(); }
-  Picture& MagnifyUndo() { return m_document.MagnifyUndo(); }
-  Palette& PaletteEditorPalette() { return m_document.PaletteEditorPalette(); }
-  std::span<uint8_t> FontImage() { return m_document.FontImage(); }
-  Picture& GlyphGrid() { return m_document.GlyphGrid(); }
-
-  uint8_t SavedFlag() const { return m_document.SavedFlag(); }
-  void SetSavedFlag(uint8_t saved) {
-    if (saved == kSaved) {
-      m_document.MarkSaved();
-    } else {
-      m_document.MarkUnsaved();
-    }
-  }
-
+  // --- The shell's commands (EditingCommands) ---
   // Stores the screen into the main picture (which becomes 320 x 200); when that changes what
-  // the main picture held, the saved flag becomes 0 (after F2: when the screen is not the one F2
-  // wrote). The caller hides the pointer around it.
+  // the main picture held, the document is marked unsaved (after F2: when the screen is not the
+  // one F2 wrote). The caller hides the pointer around it.
   void StoreScreen() override;
   // Puts the main picture at the screen's top-left corner, in its own size.
   void ShowMainPicture() override;
@@ -118,15 +99,13 @@ class Pixtor final : public EditingCommands {
   // palette under them, asking first when that would replace a file. Both return 283.
   uint16_t F2Command(const Window& window) override;
   uint16_t F3Command() override { return m_file_window.F3Command(); }
-  // The File window's file name (the Text editor borrows it for its font list) and path.
-  std::string& FileName() { return m_document.FileName(); }
-  std::string& Path() { return m_file_window.Path(); }
-  FileNameTable& FileTable() { return m_file_window.Table(); }
   int16_t FillFileTable(std::string_view pattern) override {
     return m_file_window.Table().FillFileTable(pattern);
   }
-  std::string FileTableItem(int32_t item) override { return FileTable().ItemText(item); }
-  std::string FileTableDiskEntry(int32_t item) override { return FileTable().DiskEntry(item); }
+  std::string FileTableItem(int32_t item) override { return m_file_window.Table().ItemText(item); }
+  std::string FileTableDiskEntry(int32_t item) override {
+    return m_file_window.Table().DiskEntry(item);
+  }
   // Names between Pixtor (code page 866) and the disk: see FileWindow.
   std::string NameFromDisk(std::string_view disk_name) override {
     return m_file_window.NameFromDisk(disk_name);
@@ -142,9 +121,7 @@ class Pixtor final : public EditingCommands {
   // What the editing modules are given.
   EditingContext Context() { return {m_tk, m_document, m_settings, *this}; }
 
-  // The windows of the shell itself, for tests.
-  Window& MenuBar() { return m_menu_bar; }
-  Window& InformationWindow() { return m_information; }
+  // The shell's own windows, for tests.
   FileWindow& Files() { return m_file_window; }
   HelpWindows& Help() { return m_help_windows; }
 

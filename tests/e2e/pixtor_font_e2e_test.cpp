@@ -349,7 +349,7 @@ TEST_F(FontEditorRun, SizeSpinnersSetTheHeaderAtOnceAndKeepToThreeToSixteen) {
   ClickEmpty();
   host.Call([this] {
     EXPECT_EQ(font_editor->SizeX(), 16);
-    EXPECT_EQ(pixtor->FontImage()[0], 16) << "the header follows while the window is open";
+    EXPECT_EQ(pixtor->Doc().FontImage()[0], 16) << "the header follows while the window is open";
   });
   host.KeyNamed("Esc");
   EXPECT_EQ(Quit(), kExitOk);
