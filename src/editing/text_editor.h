@@ -10,12 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {
 
-class Pixtor;
 class Toolkit;
 
 // Shown while no font has loaded yet; it ships with the program.
@@ -24,7 +23,7 @@ inline constexpr std::string_view kDefaultTextFont = "latrus3.fnt";
 class TextEditor : public EditingModule {
  public:
   // Adds the eleven controls to `window`, which the shell has set up.
-  TextEditor(Pixtor& shell, Window& window);
+  TextEditor(const EditingContext& context, Window& window);
 
   // The Text command: shows the main picture on a cleared screen, fills the font list, runs the
   // window and stores the screen into the main picture when it closes; the file name is what it
@@ -53,7 +52,9 @@ class TextEditor : public EditingModule {
   uint16_t Undo();
   uint16_t SavePicture();
 
-  Pixtor& m_shell;
+  Document& m_doc;
+  EditingCommands& m_commands;
+  EditorSettings& m_settings;
   Toolkit& m_tk;
   Window& m_window;
   ListBox m_list;

@@ -43,6 +43,7 @@ constexpr uint16_t kListLines = 13;
 
 FileWindow::FileWindow(Pixtor& shell, PictureFiles& pictures, PaletteFiles& palettes)
     : m_shell(shell),
+      m_file_name(shell.Doc().FileName()),
       m_operations(pictures, palettes,
                    [this](const std::string& title, const std::string& text) {
                      MessageBox(m_shell.Tk(), title, text);
@@ -157,15 +158,15 @@ uint16_t FileWindow::PreviewArea(uint16_t mode, uint16_t x, uint16_t y) {
     const auto sx = static_cast<int16_t>(x);
     const auto sy = static_cast<int16_t>(y);
     SunkenBox(tk, sx + 140, sy + 85, sx + 315, sy + 195);
-    StretchPut(tk.vga, sx + 141, sy + 86, sx + 315, sy + 195, m_shell.MainPicture());
+    StretchPut(tk.vga, sx + 141, sy + 86, sx + 315, sy + 195, m_shell.Doc().MainPicture());
   }
   return kResultStay;
 }
 
 uint16_t FileWindow::NewCommand() {
   m_f2_screen.clear();
-  FillPicture(m_shell.MainPicture(), kMaxPicturePixels, m_shell.Tk().TextColour);
-  const std::span<uint8_t> font = m_shell.FontImage();
+  FillPicture(m_shell.Doc().MainPicture(), kMaxPicturePixels, m_shell.Tk().TextColour);
+  const std::span<uint8_t> font = m_shell.Doc().FontImage();
   std::fill(font.begin() + kFontHeaderBytes, font.end(), uint8_t{0});
   return kResultStay;
 }
@@ -173,28 +174,28 @@ uint16_t FileWindow::NewCommand() {
 uint16_t FileWindow::LoadCommand() {
   m_f2_screen.clear();
   m_operations.LoadByExtension(NameOnDisk(m_path), NameOnDisk(m_file_name),
-                               m_shell.PicturePalette(), m_shell.MainPicture(),
-                               m_shell.FontImage());
+                               m_shell.Doc().PicturePalette(), m_shell.Doc().MainPicture(),
+                               m_shell.Doc().FontImage());
   // Also after a failure, an FNT load or an unknown extension: the screen shows the picture
   // palette, with interface colours chosen from it.
-  m_shell.PickInterfaceColours(m_shell.PicturePalette());
+  m_shell.PickInterfaceColours(m_shell.Doc().PicturePalette());
   m_shell.ShowPicturePalette();
   return kResultStay;
 }
 
 FileKind FileWindow::SavePicture(const Picture& picture) {
   m_f2_screen.clear();
-  const FileKind written =
-      m_operations.SaveByExtension(NameOnDisk(m_path), NameOnDisk(m_file_name),
-                                   m_shell.PicturePalette(), picture, m_shell.FontImage());
+  const FileKind written = m_operations.SaveByExtension(NameOnDisk(m_path), NameOnDisk(m_file_name),
+                                                        m_shell.Doc().PicturePalette(), picture,
+                                                        m_shell.Doc().FontImage());
   // Only a picture written whole saves the work; a palette, a font, a refusal or a failure
   // leaves the question of unsaved changes as it was.
-  if (IsPictureKind(written)) m_shell.SetSavedFlag(kSaved);
+  if (IsPictureKind(written)) m_shell.Doc().MarkSaved();
   return written;
 }
 
 uint16_t FileWindow::SaveCommand() {
-  SavePicture(m_shell.MainPicture());
+  SavePicture(m_shell.Doc().MainPicture());
   return kResultStay;
 }
 
@@ -217,8 +218,8 @@ bool FileWindow::KeepsF2Save(const Picture& picture) {
 
 uint16_t FileWindow::F3Command() {
   m_f2_screen.clear();
-  GetDacPalette(m_shell.Tk().vga, m_shell.BlockPalette());
-  const Picture& block = m_shell.BlockBuffer();
+  GetDacPalette(m_shell.Tk().vga, m_shell.Doc().BlockPalette());
+  const Picture& block = m_shell.Doc().BlockBuffer();
   const std::string path = NameOnDisk(m_path);
   const std::string name = NameOnDisk(m_file_name);
   // A block is never written over a file without the user's word: the name is often the
@@ -227,7 +228,8 @@ uint16_t FileWindow::F3Command() {
       !m_question.Ask(m_file_name)) {
     return kResultStay;
   }
-  m_operations.SaveByExtension(path, name, m_shell.BlockPalette(), block, FontImageOfRecord(block));
+  m_operations.SaveByExtension(path, name, m_shell.Doc().BlockPalette(), block,
+                               FontImageOfRecord(block));
   return kResultStay;
 }
 

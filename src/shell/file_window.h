@@ -58,7 +58,6 @@ class FileWindow {
   // A path or name that Pixtor holds, as the file layer opens it.
   std::string NameOnDisk(std::string_view name) const { return m_disk_names.ToDisk(name); }
 
-  std::string& FileName() { return m_file_name; }
   std::string& Path() { return m_path; }
   FileNameTable& Table() { return m_table; }
   Window& Record() { return m_window; }
@@ -83,12 +82,13 @@ class FileWindow {
   FileKind SavePicture(const Picture& picture);
 
   Pixtor& m_shell;
+  // The document's file name, which the file-name field edits.
+  std::string& m_file_name;
   FileOperations m_operations;
   Window m_window;
   Group m_format_group;
   ListBox m_list;
   std::string m_path;
-  std::string m_file_name;
   std::string m_list_result;
   FileNameTable m_table;
   DiskNames m_disk_names;

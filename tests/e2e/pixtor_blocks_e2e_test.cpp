@@ -635,7 +635,7 @@ TEST(PixtorBlocks, F3SavesTheBlockButLeavesTheWorkUnsaved) {
   s.SelectBlock({0, 0}, {15, 15});
   s.host.KeyNamed("F3");
   s.host.ClickAt(kYesButton);  // the picture's own file is replaced
-  s.host.Call([&] { EXPECT_EQ(s.program->SavedFlag(), 0); });
+  s.host.Call([&] { EXPECT_EQ(s.program->Doc().SavedFlag(), 0); });
   s.host.KeyNamed("Esc");
   // The quit procedure asks about the unsaved work; "No" ends the program.
   s.host.KeyNamed("Alt-X");
@@ -703,7 +703,7 @@ TEST(PixtorBlocks, F3AsksNothingForANewName) {
   BlocksSession s;
   s.OpenBlocks();
   s.SelectBlock({0, 0}, {15, 15});
-  s.host.Call([&] { s.program->FileName() = s.dir.File("block.blk"); });
+  s.host.Call([&] { s.program->Doc().FileName() = s.dir.File("block.blk"); });
   s.host.KeyNamed("F3");
   s.host.Idle(5);
   s.host.Call([&] {

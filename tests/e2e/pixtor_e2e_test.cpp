@@ -35,7 +35,8 @@ using ::testing::ElementsAre;
 // shell's, and the command stores the screen when the window closes.
 class ScribbleModule : public EditingModule {
  public:
-  ScribbleModule(Pixtor& shell, Window& window) : m_shell(shell), m_window(window) {
+  ScribbleModule(const EditingContext& context, Window& window)
+      : m_shell(context.commands), m_tk(context.tk), m_doc(context.document), m_window(window) {
     AddButton(
         1, 1, 2, 13, 27, "Draw", [this] { return Draw(); }, window);
     AddHotKey(
@@ -45,7 +46,7 @@ class ScribbleModule : public EditingModule {
     window.Count = 3;
   }
   uint16_t Run() override {
-    Toolkit& tk = m_shell.Tk();
+    Toolkit& tk = m_tk;
     tk.mouse.MouseHide();
     Bar(tk.vga, 0, 0, 319, 199, tk.TextColour);
     m_shell.ShowMainPicture();
@@ -59,12 +60,14 @@ class ScribbleModule : public EditingModule {
 
  private:
   uint16_t Draw() {
-    m_shell.SetSavedFlag(kUnsaved);
+    m_doc.MarkUnsaved();
     m_shell.StoreScreen();
-    PutPixel(m_shell.Tk().vga, static_cast<int16_t>(10 + m_strokes++), 10, 40);
+    PutPixel(m_tk.vga, static_cast<int16_t>(10 + m_strokes++), 10, 40);
     return kResultStay;
   }
-  Pixtor& m_shell;
+  EditingCommands& m_shell;
+  Toolkit& m_tk;
+  Document& m_doc;
   Window& m_window;
   int m_strokes = 0;
 };
@@ -72,8 +75,8 @@ class ScribbleModule : public EditingModule {
 inline constexpr ScreenPoint kDrawButton{15, 138};  // in the Editor window at (0, 120)
 
 EditingModuleFactories Scribble() {
-  return {{EditingWindow::kEditor, [](Pixtor& shell, Window& window) {
-             return std::make_unique<ScribbleModule>(shell, window);
+  return {{EditingWindow::kEditor, [](const EditingContext& context, Window& window) {
+             return std::make_unique<ScribbleModule>(context, window);
            }}};
 }
 
@@ -101,11 +104,11 @@ TEST_F(PixtorRun, TheDefaultNameAsArgumentGreetsWithTheAboutWindowAndLoadsNothin
   host.Idle(20);
   host.Snapshot("about");
   host.Call([this] {
-    EXPECT_EQ(pixtor->FileName(), "newpage.blk");
-    EXPECT_EQ(pixtor->MainPicture().width, 320);
-    EXPECT_EQ(pixtor->MainPicture().height, 200);
+    EXPECT_EQ(pixtor->Doc().FileName(), "newpage.blk");
+    EXPECT_EQ(pixtor->Doc().MainPicture().width, 320);
+    EXPECT_EQ(pixtor->Doc().MainPicture().height, 200);
     // The font image starts as an 8 x 8 font with every glyph blank.
-    const std::span<uint8_t> font = pixtor->FontImage();
+    const std::span<uint8_t> font = pixtor->Doc().FontImage();
     EXPECT_EQ(font[0], 8);
     EXPECT_EQ(font[1], 8);
     EXPECT_TRUE(std::all_of(font.begin() + 2, font.end(), [](uint8_t b) { return b == 0; }));
@@ -130,9 +133,9 @@ TEST_F(PixtorRun, StartsWithTheNamedPictureAndItsPalette) {
 
   host.Idle(20);
   host.Call([&] {
-    EXPECT_EQ(pixtor->FileName(), dir.File("start.bmp"));
+    EXPECT_EQ(pixtor->Doc().FileName(), dir.File("start.bmp"));
     EXPECT_EQ(pixtor->Path(), "") << "the BLK directory of the settings";
-    EXPECT_EQ(pixtor->PicturePalette(), palette);
+    EXPECT_EQ(pixtor->Doc().PicturePalette(), palette);
     EXPECT_TRUE(std::equal(palette.begin(), palette.end(), host.DacRegisters()));
     // Below the menu bar the screen shows the picture.
     for (int y = 30; y < 200; ++y) {
@@ -153,8 +156,8 @@ TEST_F(PixtorRun, AMissingPictureIsReportedAndTheProgramGoesOn) {
   host.KeyNamed("Enter");
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->MainPicture().width, 320);
-    EXPECT_EQ(pixtor->FileName(), dir.File("missing.blk"));
+    EXPECT_EQ(pixtor->Doc().MainPicture().width, 320);
+    EXPECT_EQ(pixtor->Doc().FileName(), dir.File("missing.blk"));
   });
   host.KeyNamed("Alt-X");
   EXPECT_EQ(Run({dir.File("missing.blk")}), kExitOk);
@@ -258,8 +261,8 @@ TEST_F(PixtorRun, TheQuitQuestionKeepsTheWorkOnEsc) {
   host.KeyNamed("Esc");
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->SavedFlag(), kUnsaved);
-    EXPECT_EQ(pixtor->MainPicture().pixels[10 * 320 + 10], 40) << "the stroke is still there";
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kUnsaved);
+    EXPECT_EQ(pixtor->Doc().MainPicture().pixels[10 * 320 + 10], 40) << "the stroke is still there";
     EXPECT_FALSE(std::filesystem::exists(Settings())) << "the program has not ended";
   });
   host.KeyNamed("Alt-X");
@@ -312,7 +315,7 @@ TEST_P(YesHeld, DoesNotSaveInTheFileWindowItOpens) {
   host.MoveMouse(kYesButton);
   host.HoldButton(MouseButton::kLeft, GetParam());
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->SavedFlag(), kUnsaved); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().SavedFlag(), kUnsaved); });
   host.KeyNamed("Esc");  // out of the File window: the question again
   host.ClickAt(kNoButton);
   EXPECT_EQ(Run(), kExitOk);
@@ -334,18 +337,18 @@ TEST_F(PixtorRun, F2SavesTheScreenAndOnlyWhatChangesAfterItIsUnsaved) {
   host.KeyNamed("F2");
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->SavedFlag(), kSaved);
-    EXPECT_NE(pixtor->MainPicture().pixels[10 * 320 + 11], 40) << "the undo copy is kept";
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved);
+    EXPECT_NE(pixtor->Doc().MainPicture().pixels[10 * 320 + 11], 40) << "the undo copy is kept";
   });
   // The Editor stores the screen F2 wrote: nothing is unsaved.
   host.KeyNamed("Esc");
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->SavedFlag(), kSaved); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved); });
   host.ClickAt(kEditButton);
   host.ClickAt(kDrawButton);  // a third stroke, after the save
   host.KeyNamed("Esc");
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->SavedFlag(), kUnsaved); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().SavedFlag(), kUnsaved); });
   host.KeyNamed("Alt-X");
   host.Idle(20);
   host.Snapshot("question");
@@ -372,13 +375,13 @@ TEST_F(PixtorRun, F2OverASmallPictureKeepsItsSizeUntilSomethingIsDrawn) {
   }
   editing = Scribble();
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->MainPicture().width, 100); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().MainPicture().width, 100); });
   host.ClickAt(kEditButton);
   host.KeyNamed("F2");
   host.Idle(20);
   host.Call([this] {
     EXPECT_EQ(ReadBytes(dir.File("small.blk")).size(), 768u + 4 + 5000);
-    EXPECT_EQ(pixtor->SavedFlag(), kSaved);
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved);
   });
   host.ClickAt(kDrawButton);
   host.KeyNamed("F2");
@@ -400,14 +403,14 @@ TEST_F(PixtorRun, F3SavesTheBlockWithTheScreensPaletteAndLeavesTheSavedFlag) {
   host.Idle(20);
   host.Call([this] {
     pixtor->Path() = Path();
-    pixtor->FileName() = "block.blk";
+    pixtor->Doc().FileName() = "block.blk";
   });
   host.ClickAt(kEditButton);
   host.ClickAt(kDrawButton);
   host.KeyNamed("F3");
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->SavedFlag(), kUnsaved);
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kUnsaved);
     std::vector<uint8_t> expected(host.DacRegisters(), host.DacRegisters() + 768);
     expected.insert(expected.end(), {20, 0, 20, 0});
     expected.insert(expected.end(), 400, pixtor->Tk().TextColour);
@@ -425,18 +428,18 @@ TEST_F(PixtorRun, F2AndF3SaveAsPngWithAPngName) {
   host.Idle(20);
   host.Call([this] {
     pixtor->Path() = Path();
-    pixtor->FileName() = "work.png";
+    pixtor->Doc().FileName() = "work.png";
   });
   host.ClickAt(kEditButton);
   host.ClickAt(kDrawButton);  // a first stroke
   host.ClickAt(kDrawButton);  // the main picture now holds it
   host.KeyNamed("F2");
   host.Idle(20);
-  host.Call([this] { pixtor->FileName() = "block.png"; });
+  host.Call([this] { pixtor->Doc().FileName() = "block.png"; });
   host.KeyNamed("F3");
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->SavedFlag(), kSaved);
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved);
     PictureFiles files;
     Palette palette{};
     Picture picture = MakePicture();
@@ -444,7 +447,7 @@ TEST_F(PixtorRun, F2AndF3SaveAsPngWithAPngName) {
     EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
     EXPECT_EQ(picture.width, 320);
     EXPECT_EQ(picture.pixels[10 * 320 + 10], 40) << "the first stroke";
-    EXPECT_TRUE(std::equal(palette.begin(), palette.end(), pixtor->PicturePalette().begin()));
+    EXPECT_TRUE(std::equal(palette.begin(), palette.end(), pixtor->Doc().PicturePalette().begin()));
     // The block, with the screen's palette.
     files.LoadPng(Path() + "block.png", palette, picture);
     EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);

@@ -417,7 +417,7 @@ TEST(PixtorEditing, F2RightAfterAStrokeSavesWhatTheScreenShowsAndUndoStillWorks)
   s.host.KeyNamed("F2");
   s.host.Call([&] {
     const ModelPicture line{{{test::ModelLine(10, 10, 100, 20), kFore}}};
-    EXPECT_TRUE(PictureIs(s.running->MainPicture(), line)) << "the undo copy is left alone";
+    EXPECT_TRUE(PictureIs(s.running->Doc().MainPicture(), line)) << "the undo copy is left alone";
     const Picture saved = s.Saved();
     EXPECT_TRUE(PictureIs(saved, {{{test::ModelLine(10, 10, 100, 20), kFore},
                                    {test::ModelOutline(30, 30, 60, 60), kFore}}}));
@@ -434,15 +434,16 @@ TEST(PixtorEditing, F2RightAfterAStrokeSavesWhatTheScreenShowsAndUndoStillWorks)
       }
     }
     EXPECT_EQ(differences, 0);
-    EXPECT_EQ(s.running->SavedFlag(), kSaved);
+    EXPECT_EQ(s.running->Doc().SavedFlag(), kSaved);
   });
   // Undo still takes the box away; the picture then differs from the file again.
   s.Press(kUndo);
   s.host.KeyNamed("Esc");
   s.host.Idle(5);
   s.host.Call([&] {
-    EXPECT_TRUE(PictureIs(s.running->MainPicture(), {{{test::ModelLine(10, 10, 100, 20), kFore}}}));
-    EXPECT_EQ(s.running->SavedFlag(), kUnsaved);
+    EXPECT_TRUE(
+        PictureIs(s.running->Doc().MainPicture(), {{{test::ModelLine(10, 10, 100, 20), kFore}}}));
+    EXPECT_EQ(s.running->Doc().SavedFlag(), kUnsaved);
   });
   s.host.KeyNamed("Alt-X");
   s.host.ClickAt(kNoButton);

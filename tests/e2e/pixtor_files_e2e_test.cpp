@@ -118,7 +118,7 @@ TEST_F(PixtorRun, APngListedWithTheBitmapsLoadsAndSavesAsBlk) {
   host.ClickAt(ListRow(1));
   LeaveControl(host);
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "photo.png"); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "photo.png"); });
   host.ClickAt(kLoadButton);
   host.Idle(5);
   // The screen shows the picture's palette after the load.
@@ -150,8 +150,8 @@ TEST_F(PixtorRun, AVgaSaveOfASmallPictureIsRefusedWithItsSize) {
   host.KeyNamed("Enter");
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->MainPicture().width, 100);
-    EXPECT_EQ(pixtor->SavedFlag(), kSaved);
+    EXPECT_EQ(pixtor->Doc().MainPicture().width, 100);
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved);
   });
   host.ClickAt(kQuitButton);
   EXPECT_EQ(Run(), kExitOk);
@@ -190,8 +190,8 @@ TEST_F(PixtorRun, AFailedPictureSaveLeavesTheOldFileAndTheWorkUnsaved) {
   host.Idle(20);
   host.Call([&] {
     pixtor->Path() = Path();
-    pixtor->FileName() = "keep.vga";
-    pixtor->SetSavedFlag(kUnsaved);
+    pixtor->Doc().FileName() = "keep.vga";
+    pixtor->Doc().MarkUnsaved();
     limit = std::make_unique<FileSizeLimit>(4096);
   });
   host.ClickAt(kFileButton);
@@ -203,7 +203,7 @@ TEST_F(PixtorRun, AFailedPictureSaveLeavesTheOldFileAndTheWorkUnsaved) {
   host.Idle(20);
   host.Call([&] {
     limit.reset();
-    EXPECT_EQ(pixtor->SavedFlag(), kUnsaved);
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kUnsaved);
   });
   host.ClickAt(kQuitButton);
   host.ClickAt(kNoButton);
@@ -235,19 +235,19 @@ TEST_F(PixtorRun, OnlyAPictureSavedWholeMarksTheWorkSaved) {
   host.Idle(20);
   host.Call([this] {
     pixtor->Path() = Path();
-    pixtor->FileName() = "small.blk";
+    pixtor->Doc().FileName() = "small.blk";
   });
   host.ClickAt(kFileButton);
   host.ClickAt(kLoadButton);
   for (const auto& c : cases) {
     host.Call([&] {
-      pixtor->FileName() = c.name;
-      pixtor->SetSavedFlag(kUnsaved);
+      pixtor->Doc().FileName() = c.name;
+      pixtor->Doc().MarkUnsaved();
     });
     host.ClickAt(kSaveButton);
     if (c.message) host.KeyNamed("Enter");
     host.Idle(20);
-    host.Call([&] { EXPECT_EQ(pixtor->SavedFlag(), c.saved) << c.name; });
+    host.Call([&] { EXPECT_EQ(pixtor->Doc().SavedFlag(), c.saved) << c.name; });
   }
   host.ClickAt(kQuitButton);
   EXPECT_EQ(Run(), kExitOk);
@@ -264,26 +264,26 @@ TEST_F(PixtorRun, NewClearsThePictureInItsSizeAndTheFontImage) {
   host.Idle(20);
   host.Call([this] {
     pixtor->Path() = Path();
-    pixtor->FileName() = "small.blk";
+    pixtor->Doc().FileName() = "small.blk";
   });
   host.ClickAt(kFileButton);
   host.ClickAt(kLoadButton);
-  host.Call([this] { pixtor->FileName() = "font.fnt"; });
+  host.Call([this] { pixtor->Doc().FileName() = "font.fnt"; });
   host.ClickAt(kLoadButton);
   host.ClickAt(kNewButton);
   host.Idle(20);
   host.Call([this] {
-    const Picture& main = pixtor->MainPicture();
+    const Picture& main = pixtor->Doc().MainPicture();
     EXPECT_EQ(main.width, 100);
     EXPECT_EQ(main.height, 50);
     const uint8_t text = pixtor->Tk().TextColour;
     EXPECT_TRUE(std::all_of(main.pixels.begin(), main.pixels.begin() + 64000,
                             [text](uint8_t p) { return p == text; }));
-    const std::span<uint8_t> font = pixtor->FontImage();
+    const std::span<uint8_t> font = pixtor->Doc().FontImage();
     EXPECT_EQ(font[0], 12);
     EXPECT_EQ(font[1], 16);
     EXPECT_TRUE(std::all_of(font.begin() + 2, font.end(), [](uint8_t b) { return b == 0; }));
-    EXPECT_EQ(pixtor->SavedFlag(), kSaved);
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved);
   });
   host.ClickAt(kQuitButton);
   EXPECT_EQ(Run(), kExitOk);
@@ -301,15 +301,15 @@ TEST_F(PixtorRun, OnlyAChosenRowNamesTheFile) {
   LeaveControl(host);
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->FileName(), "newpage.blk");
+    EXPECT_EQ(pixtor->Doc().FileName(), "newpage.blk");
     EXPECT_EQ(pixtor->Files().List().Top, 7) << "down 1, a page down to the last (8), up 1";
   });
   host.ClickAt(ListRow(2));
   LeaveControl(host);
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->FileName(), pixtor->FileTable().Entry(8));
-    pixtor->FileName() = "newpage.blk";
+    EXPECT_EQ(pixtor->Doc().FileName(), pixtor->FileTable().Entry(8));
+    pixtor->Doc().FileName() = "newpage.blk";
   });
   TypeInField(host, kPathField, Path() + "empty/");
   host.ClickAt(ListRow(1));
@@ -318,7 +318,7 @@ TEST_F(PixtorRun, OnlyAChosenRowNamesTheFile) {
   host.Call([this] {
     EXPECT_EQ(pixtor->Files().List().ItemCount, 0);
     EXPECT_EQ(pixtor->Files().List().Top, 1) << "the remembered row is clamped";
-    EXPECT_EQ(pixtor->FileName(), "newpage.blk") << "an empty list names nothing";
+    EXPECT_EQ(pixtor->Doc().FileName(), "newpage.blk") << "an empty list names nothing";
   });
   host.ClickAt(kQuitButton);
   EXPECT_EQ(Run(), kExitOk);
@@ -343,7 +343,7 @@ TEST_F(PixtorRun, ATypedPathIsListedBeforeTheRowsAreDrawn) {
   host.ClickAt(ListRow(1));
   LeaveControl(host);
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "second.blk"); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "second.blk"); });
   host.ClickAt(FormatItem(0));  // BMP: its own directory, still empty
   LeaveControl(host);
   host.Idle(20);
@@ -382,8 +382,8 @@ TEST_F(PixtorRun, NamesTravelBetweenTheDiskInUtf8AndPixtorInCodePage866) {
   host.ClickAt(kLoadButton);
   host.Idle(20);
   host.Call([&] {
-    EXPECT_EQ(pixtor->FileName(), unshown + unshown + ".blk");
-    EXPECT_EQ(pixtor->MainPicture().width, 100);
+    EXPECT_EQ(pixtor->Doc().FileName(), unshown + unshown + ".blk");
+    EXPECT_EQ(pixtor->Doc().MainPicture().width, 100);
   });
   // A typed Cyrillic name is created in UTF-8.
   TypeInField(host, kNameField, "новый.blk");
@@ -394,8 +394,8 @@ TEST_F(PixtorRun, NamesTravelBetweenTheDiskInUtf8AndPixtorInCodePage866) {
   host.ClickAt(kLoadButton);
   host.Idle(20);
   host.Call([&] {
-    EXPECT_EQ(pixtor->FileName(), Cp866FromUtf8("привет.blk"));
-    EXPECT_EQ(pixtor->MainPicture().width, 320);
+    EXPECT_EQ(pixtor->Doc().FileName(), Cp866FromUtf8("привет.blk"));
+    EXPECT_EQ(pixtor->Doc().MainPicture().width, 320);
   });
   // Once edited, a name is taken as typed: ■ is written as the character it shows.
   TypeInField(host, kNameField, "■■2.blk");
@@ -437,9 +437,9 @@ TEST(PixtorCommandLine, AUtf8NameOnTheCommandLineLoads) {
     Pixtor pixtor(host, options);
     host.Idle(5);
     host.Call([&] {
-      EXPECT_EQ(pixtor.MainPicture().width, 64);
-      EXPECT_EQ(pixtor.MainPicture().height, 32);
-      EXPECT_EQ(Utf8FromCp866(pixtor.FileName()).substr(0, dir.Path().string().size()),
+      EXPECT_EQ(pixtor.Doc().MainPicture().width, 64);
+      EXPECT_EQ(pixtor.Doc().MainPicture().height, 32);
+      EXPECT_EQ(Utf8FromCp866(pixtor.Doc().FileName()).substr(0, dir.Path().string().size()),
                 dir.Path().string());
     });
     host.KeyNamed("Alt-X");
@@ -466,8 +466,8 @@ TEST_F(PixtorRun, ALongNameIsListedByItsFirstTwelveCharactersAndChosenWhole) {
   host.Idle(20);
   host.Call([this] {
     EXPECT_EQ(pixtor->Files().List().ItemCount, 3);
-    EXPECT_EQ(pixtor->FileName(), pixtor->FileTable().Entry(1));
-    EXPECT_EQ(pixtor->FileName().size(), 18u);
+    EXPECT_EQ(pixtor->Doc().FileName(), pixtor->FileTable().Entry(1));
+    EXPECT_EQ(pixtor->Doc().FileName().size(), 18u);
   });
   TypeInField(host, kPathField, Path() + "empty/");
   host.MoveMouse(300, 20);

@@ -54,8 +54,8 @@ class FontEditorRun : public PixtorRun {
  protected:
   FontEditorRun() {
     editing = EditingModules();
-    editing[EditingWindow::kFont] = [this](Pixtor& shell, Window& window) {
-      auto module = std::make_unique<FontEditor>(shell, window);
+    editing[EditingWindow::kFont] = [this](const EditingContext& context, Window& window) {
+      auto module = std::make_unique<FontEditor>(context, window);
       font_editor = module.get();
       return module;
     };
@@ -349,7 +349,7 @@ TEST_F(FontEditorRun, SizeSpinnersSetTheHeaderAtOnceAndKeepToThreeToSixteen) {
   ClickEmpty();
   host.Call([this] {
     EXPECT_EQ(font_editor->SizeX(), 16);
-    EXPECT_EQ(pixtor->FontImage()[0], 16) << "the header follows while the window is open";
+    EXPECT_EQ(pixtor->Doc().FontImage()[0], 16) << "the header follows while the window is open";
   });
   host.KeyNamed("Esc");
   EXPECT_EQ(Quit(), kExitOk);

@@ -162,7 +162,7 @@ TEST_F(TextEditorRun, FontsWithUtf8NamesAreListedInCodePage866AndLoad) {
     host.ClickAt(kSampleBox);
     host.Idle(5);
     host.Call([&, shown = shown, width = width] {
-      EXPECT_EQ(pixtor->FileName(), shown);
+      EXPECT_EQ(pixtor->Doc().FileName(), shown);
       EXPECT_EQ(StepX(), width) << "the font loaded";
     });
     host.KeyNamed("Esc");
@@ -186,7 +186,8 @@ TEST_F(TextEditorRun, ALongFontNameIsListedByItsFirstTwelveCharactersAndChosenWh
   host.Snapshot("long names");
   host.ClickAt(FontRow(1));
   host.ClickAt(kTextWindowBlank);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName().size(), 18u) << pixtor->FileName(); });
+  host.Call(
+      [this] { EXPECT_EQ(pixtor->Doc().FileName().size(), 18u) << pixtor->Doc().FileName(); });
   host.KeyNamed("Esc");
   host.Call([this, names] {
     for (const std::string& name : names) std::filesystem::remove(dir.File(name));
@@ -218,13 +219,13 @@ TEST_F(TextEditorRun, TypedTextAdvancesWrapsStartsNewLinesAndUndoRemovesIt) {
   host.ClickAt(kTextButton);
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->FileName(), "latrus3.fnt") << "no font loaded yet";
+    EXPECT_EQ(pixtor->Doc().FileName(), "latrus3.fnt") << "no font loaded yet";
     EXPECT_EQ(pixtor->FileTable().Count(), 1);
     EXPECT_EQ(pixtor->FileTable().Entry(1), "tiny.fnt");
   });
   host.ClickAt(FontRow(1));
   host.ClickAt(kTextWindowBlank);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "tiny.fnt"); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "tiny.fnt"); });
   host.ClickAt(kSampleBox);
   host.Idle(20);
   host.Call([this] {
@@ -297,7 +298,7 @@ TEST_F(TextEditorRun, TypedTextAdvancesWrapsStartsNewLinesAndUndoRemovesIt) {
   host.KeyNamed("Esc");
   host.Idle(20);
   host.Call([&] {
-    EXPECT_EQ(pixtor->FileName(), "newpage.blk") << "the picture's name back";
+    EXPECT_EQ(pixtor->Doc().FileName(), "newpage.blk") << "the picture's name back";
     for (int i = 26 * 320; i < 64000; ++i) {
       ASSERT_EQ(host.ScreenMemory()[i], kPaper) << "at " << i % 320 << "," << i / 320;
     }
@@ -436,7 +437,7 @@ TEST_F(TextEditorRun, TheDefaultFontIsFoundAmongTheShippedDataWhenNoFontDirector
   host.MoveMouse(300, 190);
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->FileName(), "latrus3.fnt");
+    EXPECT_EQ(pixtor->Doc().FileName(), "latrus3.fnt");
     EXPECT_EQ(StepX(), 8);
     EXPECT_EQ(StepY(), 8);
     // The sample shows A and a of the shipped font.
@@ -502,10 +503,10 @@ TEST_F(TextEditorRun, ALaterVisitOffersTheFontThatLoadedAndF2SavesThePicture) {
   OpenAndLoadFirstFont();
   host.KeyNamed("Esc");
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "newpage.blk"); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "newpage.blk"); });
   host.ClickAt(kTextButton);
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "tiny.fnt"); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "tiny.fnt"); });
   // The sample box loads the font again, not the picture's name (which would fail).
   host.ClickAt(kSampleBox);
   host.ClickAt(kTexting);
@@ -518,7 +519,7 @@ TEST_F(TextEditorRun, ALaterVisitOffersTheFontThatLoadedAndF2SavesThePicture) {
   host.KeyNamed("F2");
   host.Idle(20);
   host.Call([&] {
-    EXPECT_EQ(pixtor->FileName(), "tiny.fnt");
+    EXPECT_EQ(pixtor->Doc().FileName(), "tiny.fnt");
     EXPECT_EQ(ReadBytes(dir.File("tiny.fnt")), font.bytes);
     PictureFiles files;
     Palette palette{};
@@ -532,7 +533,7 @@ TEST_F(TextEditorRun, ALaterVisitOffersTheFontThatLoadedAndF2SavesThePicture) {
   });
   host.KeyNamed("Esc");
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "newpage.blk"); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "newpage.blk"); });
   // The window stored the screen F2 wrote: nothing is unsaved, Alt-X ends without a question.
   host.KeyNamed("Alt-X");
   EXPECT_EQ(Run(), kExitOk);
