@@ -45,12 +45,12 @@ static void BM_ViewconPatternRoundTrip(benchmark::State& state) {
   if (files.TakePictureFileError() != PictureFileCode::kOk)
     state.SkipWithError("could not write the pictures");
 
-  // The program is "installed" in the directory, so the patterns search there.
-  const std::string program = dir + "viewcon";
+  // The patterns name their directory, where they are searched and their outputs written.
+  const std::string program = "viewcon";
   for (auto _ : state) {
     HeadlessHost host;
-    RunViewcon(host, {program, "*.bmp", "-b"});
-    RunViewcon(host, {program, "*.blk", "-w"});
+    RunViewcon(host, {program, dir + "*.bmp", "-b"});
+    RunViewcon(host, {program, dir + "*.blk", "-w"});
     if (host.ConsoleLines().size() != 2 * kPictures * kLinesPerFile) {
       state.SkipWithError("not every picture was converted");
       break;

@@ -31,9 +31,27 @@ uint32_t U32(std::span<const uint8_t> in, std::size_t at) {
   return in[at] | in[at + 1] << 8 | in[at + 2] << 16 | static_cast<uint32_t>(in[at + 3]) << 24;
 }
 
-// The classic reader's rules, written out again from the format: where each stored row starts
-// and where the colour table is. Checks a direct read of an 8-bit uncompressed bitmap: the picture
-// and palette the file describes are built from the buffer's old bytes and compared whole.
+// The stored rows of an 8-bit bitmap as the format allows them: the first at the data offset,
+// each of the others a stride further on, the stride the same for all rows and between the width
+// and the width padded to whole 32-bit words. `expected` gets the picture of that stride: each
+// row's bytes as far as the file holds them, the buffer's old bytes after them and in the rows
+// the file does not reach.
+void StoredRowsAtStride(std::span<const uint8_t> in, int64_t offset, int64_t width, int64_t height,
+                        int64_t stride, std::vector<uint8_t>& expected) {
+  const int64_t rows = height < 0 ? -height : height;
+  const auto size = static_cast<int64_t>(in.size());
+  std::fill(expected.begin(), expected.end(), kOldPixel);
+  for (int64_t s = 0; s < rows && offset + s * stride < size; ++s) {
+    const int64_t row = height < 0 ? s : rows - 1 - s;
+    const int64_t start = offset + s * stride;
+    const int64_t present = std::min(size - start, width);
+    std::copy_n(in.begin() + start, present, expected.begin() + row * width);
+  }
+}
+
+// Checks a direct read of an 8-bit uncompressed bitmap against the format alone: the picture
+// must be the file's rows at one of the strides the format allows (which of them the reader
+// takes, from the amount of pixel data, its own tests check), and the palette the colour table.
 void CheckClassicDirectRead(std::span<const uint8_t> in, const px::Palette& palette,
                             const px::Picture& picture, std::vector<uint8_t>& expected) {
   if (in.size() < 54 || U32(in, 14) == 12 || (in[28] | in[29] << 8) != 8 || U32(in, 30) != 0) {
@@ -43,32 +61,17 @@ void CheckClassicDirectRead(std::span<const uint8_t> in, const px::Palette& pale
   const int64_t height = static_cast<int32_t>(U32(in, 22));
   const int64_t rows = height < 0 ? -height : height;
   const int64_t offset = U32(in, 10);
-  const int64_t data_size = static_cast<int64_t>(in.size()) - offset;
   const int64_t padded = (width + 3) / 4 * 4;
-  int64_t row_length = width;
-  int64_t image_size = width * rows;
-  if (data_size > image_size) {
-    image_size = data_size;
-    row_length = data_size / rows;
-    if (data_size > rows * padded) {
-      row_length = padded;
-      image_size = rows * padded;
-    }
-  }
-  if (image_size > 64000) return;  // scaled
+  // A bitmap whose padded rows come to more than a screen may be scaled, depending on how much
+  // pixel data the file holds; only the ones that are surely read directly are checked.
+  if (rows * padded > 64000) return;
   Check(picture.width == width && picture.height == rows, "a direct read keeps the size");
-  const auto size = static_cast<int64_t>(in.size());
-  // Each row's bytes in the file as far as it holds them, the buffer's old bytes after them and
-  // in the rows the file does not reach (the stored rows start further on one after another).
-  std::fill(expected.begin(), expected.end(), kOldPixel);
-  for (int64_t s = 0; s < rows && offset + s * row_length < size; ++s) {
-    const int64_t row = height < 0 ? s : rows - 1 - s;
-    const int64_t start = offset + s * row_length;
-    const int64_t present = std::min(size - start, width);
-    std::copy_n(in.begin() + start, present, expected.begin() + row * width);
+  bool matched = false;
+  for (int64_t stride = width; stride <= padded && !matched; ++stride) {
+    StoredRowsAtStride(in, offset, width, height, stride, expected);
+    matched = picture.pixels == expected;
   }
-  Check(picture.pixels == expected,
-        "a direct read holds the file's bytes and changes nothing past the picture");
+  Check(matched, "a direct read holds the file's rows and changes nothing past the picture");
   const uint32_t info = U32(in, 14);
   const std::size_t table =
       (info == 40 || info == 52 || info == 56 || info == 108 || info == 124) ? 14 + info : 54;

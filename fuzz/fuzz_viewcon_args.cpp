@@ -1,4 +1,4 @@
-// Viewcon's command line: the input kind and pattern test of the first argument, the output
+// Viewcon's command line: the input kind and pattern test of a name, the output
 // names of every kind, and the resize keys with their 32-bit products and the size check.
 // Input: the loaded picture's width and height (two 16-bit little-endian words), then arguments
 // separated by NUL bytes. Every result is checked against a second, differently built reading
@@ -28,14 +28,27 @@ std::string_view FileNamePart(std::string_view name) {
   return slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 
-// The kind of every four characters that start with a dot, the greatest one winning: ".bmp"
-// beats ".blk" beats ".vga" wherever they stand.
+// A save's temporary name: a dot, something, a dot, 8 lower-case hex digits, ".tmp".
+bool ReferenceTemporary(std::string_view file) {
+  if (file.size() < 15 || file[0] != '.' || !file.ends_with(".tmp")) return false;
+  const std::string_view tail = file.substr(file.size() - 13, 9);
+  return tail[0] == '.' && std::all_of(tail.begin() + 1, tail.end(), [](char c) {
+           return std::string_view("0123456789abcdef").find(c) != std::string_view::npos;
+         });
+}
+
+// The kind of every four characters that start with a dot, in lower or in upper case, the
+// greatest one winning: ".bmp" beats ".blk" beats ".vga" wherever they stand.
 uint16_t ReferenceKind(std::string_view name) {
   const std::string_view file = FileNamePart(name);
+  if (ReferenceTemporary(file)) return px::kKindNone;
   uint16_t kind = px::kKindNone;
   for (std::size_t i = 0; i + 4 <= file.size(); ++i) {
     const std::string_view four = file.substr(i, 4);
-    const uint16_t here = four == ".vga" ? 1 : four == ".blk" ? 2 : four == ".bmp" ? 3 : 0;
+    const uint16_t here = (four == ".vga" || four == ".VGA")   ? 1
+                          : (four == ".blk" || four == ".BLK") ? 2
+                          : (four == ".bmp" || four == ".BMP") ? 3
+                                                               : 0;
     kind = std::max(kind, here);
   }
   return kind;

@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "files/file_services.h"
+#include "files/safe_save.h"
+
 namespace px {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kExtensions = {".vga", ".blk", ".bmp"};
+constexpr std::array<std::string_view, 4> kExtensions = {".vga", ".blk", ".bmp", ".png"};
 
 // The dot and the three characters of an 8.3 extension.
 constexpr std::size_t kExtensionLength = 4;
@@ -14,7 +17,7 @@ constexpr std::size_t kExtensionLength = 4;
 }  // namespace
 
 std::string_view KindExtension(uint16_t kind) {
-  if (kind < kKindVga || kind > kKindBmp) return {};
+  if (kind < kKindVga || kind > kKindPng) return {};
   return kExtensions[kind - 1];
 }
 
@@ -23,9 +26,13 @@ uint16_t InputKind(std::string_view argument) {
   const std::size_t slash = argument.rfind('/');
   const std::string_view file_name =
       slash == std::string_view::npos ? argument : argument.substr(slash + 1);
+  // A save's temporary file left by a crash is nobody's picture.
+  if (IsSaveTemporaryName(file_name)) return kKindNone;
+  // As Pixtor's File window finds kinds: the extension all in lower or all in upper case, so that
+  // names from DOS disks (GIRL.BMP) are read too.
   uint16_t kind = kKindNone;
-  for (uint16_t k = kKindVga; k <= kKindBmp; ++k) {
-    if (file_name.find(KindExtension(k)) != std::string_view::npos) kind = k;
+  for (uint16_t k = kKindVga; k <= kKindPng; ++k) {
+    if (NameHasExtension(file_name, KindExtension(k))) kind = k;
   }
   return kind;
 }

@@ -7,18 +7,19 @@
 
 namespace px {
 
-// Input and output kinds; 0 is none of the three.
+// Input and output kinds; 0 is none of them.
 inline constexpr uint16_t kKindNone = 0;
 inline constexpr uint16_t kKindVga = 1;
 inline constexpr uint16_t kKindBlk = 2;
 inline constexpr uint16_t kKindBmp = 3;
+inline constexpr uint16_t kKindPng = 4;
 
-// ".vga", ".blk" or ".bmp" for kinds 1..3, empty for anything else.
+// ".vga", ".blk", ".bmp" or ".png" for kinds 1..4, empty for anything else.
 std::string_view KindExtension(uint16_t kind);
 
-// Searches the file name (the argument after its last "/") for ".vga", ".blk" and ".bmp", in
-// lower case and in this order; the last one found decides. Names with the extension in capitals
-// only have kind 0.
+// Searches the file name (the argument after its last "/") for ".vga", ".blk", ".bmp" and ".png",
+// each all in lower or all in upper case, in this order; the last one found decides. Mixed case
+// (".Bmp") has kind 0.
 uint16_t InputKind(std::string_view argument);
 
 // A pattern contains "*." somewhere; "?" alone does not make one.

@@ -10,7 +10,7 @@ namespace px {
 inline constexpr std::string_view kViewconBanner =
     " Viewcon ver. 5.0 for view and convert image files";
 
-inline constexpr std::array<std::string_view, 19> kViewconUsage = {
+inline constexpr std::array<std::string_view, 20> kViewconUsage = {
     "Please use this program following manner...",
     "Usage: Viewcon.exe [filename] [key key key]",
     "Example1: Viewcon.exe girl256.bmp",
@@ -26,6 +26,7 @@ inline constexpr std::array<std::string_view, 19> kViewconUsage = {
     " -v  - for convert any file to *.vga format",
     " -b  - for convert any file to *.blk format",
     " -w  - for convert any file to *.bmp Windows format",
+    " -p  - for convert any file to *.png format",
     " -x???  - for resize to horizontal ??? resolution and convert any file",
     " -y???  - for resize to vertical ??? resolution and convert any file",
     " -ax???  - for resize to horizontal *??? resolution and convert any file",
@@ -47,6 +48,14 @@ inline constexpr std::string_view kViewconCannotShow = "Error: ";
 inline constexpr std::string_view kViewconCreate = "Create ";
 inline constexpr std::string_view kViewconCreateEnd = " file";
 inline constexpr std::string_view kViewconThanks = "Thank for your co-operation!";
+// Followed by the pattern as typed, when it matches no file.
+inline constexpr std::string_view kViewconNoMatch = "Error: No file matches ";
+// Followed by the output name, when that file is named later on the command line and so is not
+// replaced before it is read.
+inline constexpr std::string_view kViewconNamedLater =
+    "Error: Not written, it is named later on the command line: ";
+inline constexpr std::string_view kViewconVgaTooLarge =
+    "Error: A VGA file holds at most 320x200 pixels";
 
 // The view window's title is the name of the file shown followed by this (UTF-8, for the
 // desktop), so that a pattern's view tells which picture is on the screen.

@@ -11,7 +11,8 @@
 #include "screen/key_codes.h"
 #include "screen/primitives.h"
 #include "screen/stretch_put.h"
-#include "shell/pixtor.h"
+#include "shell/document.h"
+#include "toolkit/toolkit.h"
 #include "toolkit/window_loop.h"
 
 namespace px {
@@ -21,16 +22,18 @@ constexpr uint32_t kStartWait = 5;
 
 }  // namespace
 
-BlocksWindow::BlocksWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockSelection> selection)
-    : m_shell(shell),
-      m_tk(shell.Tk()),
+BlocksWindow::BlocksWindow(const EditingContext& context, Window& window,
+                           std::shared_ptr<BlockSelection> selection)
+    : m_doc(context.document),
+      m_commands(context.commands),
+      m_tk(context.tk),
       m_window(window),
-      m_dev(DevicesOf(shell.Tk())),
+      m_dev(DevicesOf(context.tk)),
       m_selection(std::move(selection)) {
-  AddPaletteHotKeys(shell, 1, window);
-  AddSaveHotKey(shell, 3, window);
+  AddPaletteHotKeys(context.commands, 1, window);
+  AddSaveHotKey(context.commands, 3, window);
   AddHotKey(
-      4, KeyF3, [&shell] { return shell.F3Command(); }, window);
+      4, KeyF3, [this] { return m_commands.F3Command(); }, window);
   AddButton(
       5, 699, 286, 26, 27, "Undo", [this] { return Undo(); }, window);
   AddButton(
@@ -41,43 +44,46 @@ BlocksWindow::BlocksWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockS
       8, 778, 64, 13, 39, "Resize", [this] { return ResizeBlock(); }, window);
   AddButton(
       9, 801, 104, 13, 45, "Replace",
-      [&shell] { return shell.RunEditingWindow(EditingWindow::kReplace); }, window);
+      [this] { return m_commands.RunEditingWindow(EditingWindow::kReplace); }, window);
   AddButton(
       10, 854, 150, 13, 45, "HMirror",
       [this] {
-        m_shell.SetSavedFlag(0);
-        MirrorBlockH(m_shell.BlockBuffer());
+        m_doc.MarkUnsaved();
+        MirrorBlockH(m_doc.BlockBuffer());
         return PasteBlock(Paste::kOpaque);
       },
       window);
   AddButton(
       11, 869, 196, 13, 45, "VMirror",
       [this] {
-        m_shell.SetSavedFlag(0);
-        MirrorBlockV(m_shell.BlockBuffer());
+        m_doc.MarkUnsaved();
+        MirrorBlockV(m_doc.BlockBuffer());
         return PasteBlock(Paste::kOpaque);
       },
       window);
   AddButton(
       12, 884, 242, 13, 39, "Rotate",
-      [&shell] { return shell.RunEditingWindow(EditingWindow::kRotate); }, window);
+      [this] { return m_commands.RunEditingWindow(EditingWindow::kRotate); }, window);
   AddButton(
       13, 751, 2, 26, 39, "Sprite", [this] { return PasteBlock(Paste::kSprite); }, window);
 }
 
 uint16_t BlocksWindow::Run() {
-  ShowMainPictureOnClearScreen(m_shell);
+  ShowMainPictureOnClearScreen(m_tk, m_doc);
   const uint16_t result = RunWindow(m_tk, m_window);
   StoreScreen();
   return result;
 }
 
-void BlocksWindow::StartTool() {
-  m_shell.SetSavedFlag(0);
+uint32_t BlocksWindow::StartTool() {
+  m_doc.MarkUnsaved();
   RestoreBackground(m_tk, m_window);
   StoreScreen();
   m_dev.mouse.MouseShow();
+  // The press that chose the tool is not its first press, however long it is held.
+  const uint32_t started = m_dev.events.PressMark();
   m_dev.timer.WaitTicks(kStartWait);
+  return started;
 }
 
 uint16_t BlocksWindow::EndTool() {
@@ -86,18 +92,18 @@ uint16_t BlocksWindow::EndTool() {
 }
 
 void BlocksWindow::StoreScreen() {
-  StoreScreenWithoutPointer(m_shell);
+  StoreScreenWithoutPointer(m_tk, m_commands);
 }
 
 uint16_t BlocksWindow::SelectBlock() {
-  StartTool();
+  const uint32_t started = StartTool();
   // The corners of the last drag; none until the first press.
   std::optional<std::pair<PaintPoint, PaintPoint>> dragged;
   for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
-    if (event != KeyEnter) continue;
+    if (!m_dev.events.ClickAfter(started)) continue;
     // A frame left by an earlier drag goes.
     m_dev.mouse.MouseHide();
-    PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
+    PutImage(m_dev.vga, 0, 0, m_doc.MainPicture());
     m_dev.mouse.MouseShow();
     const PaintPoint first = PointerPosition(m_dev.mouse);
     // The event that ended the drag is dropped.
@@ -107,7 +113,7 @@ uint16_t BlocksWindow::SelectBlock() {
   }
 
   m_dev.mouse.MouseHide();
-  PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
+  PutImage(m_dev.vga, 0, 0, m_doc.MainPicture());
   // Esc before any press keeps the block and the selection as they were.
   if (dragged) {
     const auto [first, last] = *dragged;
@@ -116,9 +122,9 @@ uint16_t BlocksWindow::SelectBlock() {
     s.top = static_cast<uint16_t>(std::min(first.y, last.y));
     s.right = static_cast<uint16_t>(std::max(first.x, last.x));
     s.bottom = static_cast<uint16_t>(std::max(first.y, last.y));
-    GetDacPalette(m_dev.vga, m_shell.BlockPalette());
+    GetDacPalette(m_dev.vga, m_doc.BlockPalette());
     GetImage(m_dev.vga, Coord(s.left), Coord(s.top), Coord(s.right), Coord(s.bottom),
-             m_shell.BlockBuffer());
+             m_doc.BlockBuffer());
     s.origin = {s.left, s.top};
     s.centre = s.origin;
   }
@@ -128,16 +134,16 @@ uint16_t BlocksWindow::SelectBlock() {
 
 void BlocksWindow::DrawSelectionFrame(PaintPoint from, PaintPoint to) {
   m_dev.mouse.MouseHide();
-  PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
-  Frame(m_dev.vga, Coord(from.x), Coord(from.y), Coord(to.x), Coord(to.y), m_shell.ForeColour);
+  PutImage(m_dev.vga, 0, 0, m_doc.MainPicture());
+  Frame(m_dev.vga, Coord(from.x), Coord(from.y), Coord(to.x), Coord(to.y), m_doc.ForeColour);
   m_dev.mouse.MouseShow();
-  m_shell.CoordinateReadout();
+  m_commands.CoordinateReadout();
 }
 
 uint16_t BlocksWindow::PasteBlock(Paste paste) {
-  StartTool();
+  const uint32_t started = StartTool();
   for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
-    if (event != KeyEnter) continue;
+    if (!m_dev.events.ClickAfter(started)) continue;
     // The snapshot now holds every earlier paste.
     StoreScreen();
     const PaintPoint at = PointerPosition(m_dev.mouse);
@@ -150,10 +156,10 @@ uint16_t BlocksWindow::PasteBlock(Paste paste) {
 
 void BlocksWindow::DrawPasted(Paste paste, PaintPoint at) {
   m_dev.mouse.MouseHide();
-  PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
-  const Picture& block = m_shell.BlockBuffer();
+  PutImage(m_dev.vga, 0, 0, m_doc.MainPicture());
+  const Picture& block = m_doc.BlockBuffer();
   if (paste == Paste::kSprite) {
-    PutSprite(m_dev.vga, at.x, at.y, block, m_shell.ForeColour);
+    PutSprite(m_dev.vga, at.x, at.y, block, m_doc.ForeColour);
   } else {
     PutImage(m_dev.vga, Coord(at.x), Coord(at.y), block);
   }
@@ -161,9 +167,9 @@ void BlocksWindow::DrawPasted(Paste paste, PaintPoint at) {
 }
 
 uint16_t BlocksWindow::ResizeBlock() {
-  StartTool();
+  const uint32_t started = StartTool();
   for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
-    if (event != KeyEnter) continue;
+    if (!m_dev.events.ClickAfter(started)) continue;
     StoreScreen();
     const PaintPoint anchor = PointerPosition(m_dev.mouse);
     FollowHeldPointer(m_dev, true, std::nullopt, [&](PaintPoint to) { DrawStretched(anchor, to); });
@@ -173,17 +179,16 @@ uint16_t BlocksWindow::ResizeBlock() {
 
 void BlocksWindow::DrawStretched(PaintPoint anchor, PaintPoint to) {
   m_dev.mouse.MouseHide();
-  PutImage(m_dev.vga, 0, 0, m_shell.MainPicture());
+  PutImage(m_dev.vga, 0, 0, m_doc.MainPicture());
   // The right and bottom edges of the dragged rectangle are exclusive: a drag that ends in its
   // starting column or row shows nothing.
   StretchPut(m_dev.vga, Coord(std::min(anchor.x, to.x)), Coord(std::min(anchor.y, to.y)),
-             Coord(std::max(anchor.x, to.x)), Coord(std::max(anchor.y, to.y)),
-             m_shell.BlockBuffer());
+             Coord(std::max(anchor.x, to.x)), Coord(std::max(anchor.y, to.y)), m_doc.BlockBuffer());
   m_dev.mouse.MouseShow();
 }
 
 uint16_t BlocksWindow::Undo() {
-  return UndoToMainPicture(m_shell, m_window);
+  return UndoToMainPicture(m_tk, m_commands, m_window);
 }
 
 }  // namespace px

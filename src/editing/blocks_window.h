@@ -11,19 +11,19 @@
 
 #include "editing/block_state.h"
 #include "editing/paint_devices.h"
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {
 
-class Pixtor;
 class Toolkit;
 
 class BlocksWindow : public EditingModule {
  public:
   // Adds the thirteen controls to `window`, which the shell has set up. `selection` is shared
   // with the Rotate Block and Colour Replace windows.
-  BlocksWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockSelection> selection);
+  BlocksWindow(const EditingContext& context, Window& window,
+               std::shared_ptr<BlockSelection> selection);
 
   // The Blocks command: shows the main picture on a cleared screen, runs the window, and stores
   // the screen into the main picture when it closes. Returns the window's result.
@@ -37,15 +37,17 @@ class BlocksWindow : public EditingModule {
   uint16_t ResizeBlock();
   uint16_t Undo();
   // The frame every block tool runs in: the window goes, the screen becomes the snapshot, and
-  // after the 5-tick wait the tool reads events; at the end the window comes back.
-  void StartTool();
+  // after the 5-tick wait the tool reads events; at the end the window comes back. Returns the
+  // press mark: the tool acts only on later presses.
+  uint32_t StartTool();
   uint16_t EndTool();
   void StoreScreen();
   void DrawSelectionFrame(PaintPoint from, PaintPoint to);
   void DrawPasted(Paste paste, PaintPoint at);
   void DrawStretched(PaintPoint anchor, PaintPoint to);
 
-  Pixtor& m_shell;
+  Document& m_doc;
+  EditingCommands& m_commands;
   Toolkit& m_tk;
   Window& m_window;
   PaintDevices m_dev;

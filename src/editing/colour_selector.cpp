@@ -75,8 +75,9 @@ void PickColour(Toolkit& tk, DrawingColours colours) {
 
 void PickColourOnClick(Toolkit& tk, DrawingColours colours) {
   tk.mouse.MouseShow();
+  const uint32_t started = tk.events.PressMark();
   tk.timer.WaitTicks(kBeforeClickWait);
-  if (tk.events.WaitEvent() == KeyEnter) TakeColourAt(tk, colours, PointerPosition(tk.mouse));
+  if (tk.events.WaitNextClick(started)) TakeColourAt(tk, colours, PointerPosition(tk.mouse));
   tk.timer.WaitTicks(kAfterPickWait);
 }
 

@@ -29,16 +29,18 @@ uint16_t DrawingTools::RunTool(Tool tool, const ToolWindow& window) {
   const CursorShape* cursor = ToolCursor(tool);
   if (cursor != nullptr) m_dev.mouse.MouseSetCursor(*cursor);
   m_dev.mouse.MouseShow();
+  // The press that chose the tool is not its first press, however long it is held.
+  const uint32_t started = m_dev.events.PressMark();
   if (WaitsBeforeStart(tool)) m_dev.timer.WaitTicks(kStartWait);
   switch (KindOf(tool)) {
     case ToolKind::kStamp:
-      RunStamps(tool);
+      RunStamps(tool, started);
       break;
     case ToolKind::kRubberBand:
-      RunRubberBand(tool);
+      RunRubberBand(tool, started);
       break;
     case ToolKind::kPolyline:
-      RunPolyline();
+      RunPolyline(started);
       break;
   }
   if (cursor != nullptr) m_dev.mouse.MouseSetCursor(ArrowCursor);
@@ -46,9 +48,9 @@ uint16_t DrawingTools::RunTool(Tool tool, const ToolWindow& window) {
   return KeyEsc;
 }
 
-void DrawingTools::RunStamps(Tool tool) {
+void DrawingTools::RunStamps(Tool tool, uint32_t started) {
   for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
-    if (event != KeyEnter) continue;
+    if (!m_dev.events.ClickAfter(started)) continue;
     const PaintPoint at = PointerPosition(m_dev.mouse);
     m_dev.mouse.MouseHide();
     DrawStamp(m_dev.vga, tool, at, m_colours.ForeColour, m_colours.BackColour);
@@ -56,7 +58,7 @@ void DrawingTools::RunStamps(Tool tool) {
   }
 }
 
-void DrawingTools::RunRubberBand(Tool tool) {
+void DrawingTools::RunRubberBand(Tool tool, uint32_t started) {
   // "Eline" leaves every line it draws (a fan); the others erase the last shape by showing the
   // snapshot before drawing the new one.
   const bool erase = tool != Tool::kEline;
@@ -67,7 +69,7 @@ void DrawingTools::RunRubberBand(Tool tool) {
     m_dev.mouse.MouseShow();
   };
   for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
-    if (event != KeyEnter) continue;
+    if (!m_dev.events.ClickAfter(started)) continue;
     StoreScreen();
     const PaintPoint anchor = PointerPosition(m_dev.mouse);
     // The shape is a function of the pointer alone while the button is held, so a poll that
@@ -77,7 +79,7 @@ void DrawingTools::RunRubberBand(Tool tool) {
   }
 }
 
-void DrawingTools::RunPolyline() {
+void DrawingTools::RunPolyline(uint32_t started) {
   PolylineAnchor figure;
   // The rubber line on the screen, if any (an optional trips GCC's uninitialised-use warning).
   bool rubber_shown = false;
@@ -85,7 +87,7 @@ void DrawingTools::RunPolyline() {
   FramePacer pacer(m_dev.vga.GetHost());
   for (KeyCode event = m_dev.events.GetEvent(); event != KeyEsc; event = m_dev.events.GetEvent()) {
     const PaintPoint pointer = PointerPosition(m_dev.mouse);
-    if (event == KeyEnter && figure.Press(pointer)) {
+    if (m_dev.events.ClickAfter(started) && figure.Press(pointer)) {
       // The screen shows the segment just fixed; it becomes the snapshot.
       StoreScreen();
       rubber_shown = false;

@@ -34,9 +34,10 @@ class DrawingTools {
   uint16_t RunTool(Tool tool, const ToolWindow& window);
 
  private:
-  void RunStamps(Tool tool);
-  void RunRubberBand(Tool tool);
-  void RunPolyline();
+  // Each acts only on presses numbered above `started` (and on the Enter key).
+  void RunStamps(Tool tool, uint32_t started);
+  void RunRubberBand(Tool tool, uint32_t started);
+  void RunPolyline(uint32_t started);
   void StoreScreen();
   void ShowMainPicture();
 

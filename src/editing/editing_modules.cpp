@@ -16,11 +16,11 @@ namespace px {
 
 EditingModuleFactories EditingModules() {
   EditingModuleFactories modules;
-  modules[EditingWindow::kEditor] = [](Pixtor& shell, Window& window) {
-    return std::make_unique<EditorWindow>(shell, window);
+  modules[EditingWindow::kEditor] = [](const EditingContext& context, Window& window) {
+    return std::make_unique<EditorWindow>(context, window);
   };
-  modules[EditingWindow::kMagnify] = [](Pixtor& shell, Window& window) {
-    return std::make_unique<MagnifyWindow>(shell, window);
+  modules[EditingWindow::kMagnify] = [](const EditingContext& context, Window& window) {
+    return std::make_unique<MagnifyWindow>(context, window);
   };
   // The Blocks manipulator and the two windows it opens share the selection, the block origin
   // and the rotation centre. The shell builds the Blocks manipulator before the other two, so
@@ -31,24 +31,25 @@ EditingModuleFactories EditingModules() {
     if (!*current) *current = std::make_shared<BlockSelection>();
     return *current;
   };
-  modules[EditingWindow::kBlocks] = [current, shared](Pixtor& shell, Window& window) {
+  modules[EditingWindow::kBlocks] = [current, shared](const EditingContext& context,
+                                                      Window& window) {
     current->reset();
-    return std::make_unique<BlocksWindow>(shell, window, shared());
+    return std::make_unique<BlocksWindow>(context, window, shared());
   };
-  modules[EditingWindow::kRotate] = [shared](Pixtor& shell, Window& window) {
-    return std::make_unique<RotateWindow>(shell, window, shared());
+  modules[EditingWindow::kRotate] = [shared](const EditingContext& context, Window& window) {
+    return std::make_unique<RotateWindow>(context, window, shared());
   };
-  modules[EditingWindow::kReplace] = [shared](Pixtor& shell, Window& window) {
-    return std::make_unique<ReplaceWindow>(shell, window, shared());
+  modules[EditingWindow::kReplace] = [shared](const EditingContext& context, Window& window) {
+    return std::make_unique<ReplaceWindow>(context, window, shared());
   };
-  modules[EditingWindow::kText] = [](Pixtor& shell, Window& window) {
-    return std::make_unique<TextEditor>(shell, window);
+  modules[EditingWindow::kText] = [](const EditingContext& context, Window& window) {
+    return std::make_unique<TextEditor>(context, window);
   };
-  modules[EditingWindow::kPalette] = [](Pixtor& shell, Window& window) {
-    return std::make_unique<PaletteEditor>(shell, window);
+  modules[EditingWindow::kPalette] = [](const EditingContext& context, Window& window) {
+    return std::make_unique<PaletteEditor>(context, window);
   };
-  modules[EditingWindow::kFont] = [](Pixtor& shell, Window& window) {
-    return std::make_unique<FontEditor>(shell, window);
+  modules[EditingWindow::kFont] = [](const EditingContext& context, Window& window) {
+    return std::make_unique<FontEditor>(context, window);
   };
   return modules;
 }

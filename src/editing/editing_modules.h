@@ -1,7 +1,7 @@
 #pragma once
 // The editing windows that are built, for the shell to plug into its windows at start-up.
 
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 
 namespace px {
 

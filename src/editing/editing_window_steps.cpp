@@ -4,7 +4,7 @@
 
 #include "screen/key_codes.h"
 #include "screen/primitives.h"
-#include "shell/pixtor.h"
+#include "toolkit/toolkit.h"
 #include "toolkit/window_loop.h"
 
 namespace px {
@@ -15,47 +15,45 @@ constexpr uint32_t kAfterClickWait = 4;
 
 }  // namespace
 
-void AddPaletteHotKeys(Pixtor& shell, uint16_t first, Window& window) {
+void AddPaletteHotKeys(EditingCommands& commands, uint16_t first, Window& window) {
   AddHotKey(
-      first, KeyF11, [&shell] { return shell.ShowInterfacePalette(); }, window);
+      first, KeyF11, [&commands] { return commands.ShowInterfacePalette(); }, window);
   AddHotKey(
-      static_cast<uint16_t>(first + 1), KeyF12, [&shell] { return shell.ShowPicturePalette(); },
-      window);
+      static_cast<uint16_t>(first + 1), KeyF12,
+      [&commands] { return commands.ShowPicturePalette(); }, window);
 }
 
-void AddSaveHotKey(Pixtor& shell, uint16_t slot, Window& window) {
+void AddSaveHotKey(EditingCommands& commands, uint16_t slot, Window& window) {
   AddHotKey(
-      slot, KeyF2, [&shell] { return shell.F2Command(); }, window);
+      slot, KeyF2, [&commands, &window] { return commands.F2Command(window); }, window);
 }
 
-void ShowMainPictureOnClearScreen(Pixtor& shell) {
-  Toolkit& tk = shell.Tk();
+void ShowMainPictureOnClearScreen(Toolkit& tk, Document& document) {
   tk.mouse.MouseHide();
   Bar(tk.vga, 0, 0, kScreenWidth - 1, kScreenHeight - 1, tk.TextColour);
-  PutImage(tk.vga, 0, 0, shell.MainPicture());
+  PutImage(tk.vga, 0, 0, document.MainPicture());
   tk.mouse.MouseShow();
 }
 
-void StoreScreenWithoutPointer(Pixtor& shell) {
-  Toolkit& tk = shell.Tk();
+void StoreScreenWithoutPointer(Toolkit& tk, EditingCommands& commands) {
   tk.mouse.MouseHide();
-  shell.StoreScreen();
+  commands.StoreScreen();
   tk.mouse.MouseShow();
 }
 
-uint16_t UndoToMainPicture(Pixtor& shell, Window& window) {
-  Toolkit& tk = shell.Tk();
+uint16_t UndoToMainPicture(Toolkit& tk, EditingCommands& commands, Window& window) {
   RestoreBackground(tk, window);
-  shell.ShowMainPicture();
+  commands.ShowMainPicture();
   OpenWindow(tk, window);
   return kResultStay;
 }
 
-void ActOnNextClick(Pixtor& shell, const std::function<void(PaintPoint at)>& act) {
-  Toolkit& tk = shell.Tk();
+void ActOnNextClick(Toolkit& tk, const std::function<void(PaintPoint at)>& act) {
   tk.mouse.MouseShow();
+  // The click that started the pick is not the one it waits for.
+  const uint32_t started = tk.events.PressMark();
   tk.timer.WaitTicks(kBeforeClickWait);
-  if (tk.events.WaitEvent() == KeyEnter) {
+  if (tk.events.WaitNextClick(started)) {
     tk.mouse.MouseHide();
     act(PointerPosition(tk.mouse));
     tk.mouse.MouseShow();

@@ -5,7 +5,9 @@
 
 #include "editing/colour_selector.h"
 #include "editing/editing_window_steps.h"
-#include "shell/pixtor.h"
+#include "settings/editor_settings.h"
+#include "shell/document.h"
+#include "toolkit/toolkit.h"
 #include "toolkit/window_loop.h"
 
 namespace px {
@@ -38,19 +40,20 @@ constexpr std::array<ToolButton, 12> kToolButtons{{
 
 }  // namespace
 
-EditorWindow::EditorWindow(Pixtor& shell, Window& window)
-    : m_shell(shell),
-      m_tk(shell.Tk()),
+EditorWindow::EditorWindow(const EditingContext& context, Window& window)
+    : m_doc(context.document),
+      m_commands(context.commands),
+      m_tk(context.tk),
       m_window(window),
-      m_tools(DevicesOf(shell.Tk()), shell.MainPicture(), [&shell] { shell.SetSavedFlag(0); },
-              {shell.ForeColour, shell.BackColour}) {
-  const DrawingColours colours{shell.ForeColour, shell.BackColour};
+      m_tools(DevicesOf(context.tk), m_doc.MainPicture(), [this] { m_doc.MarkUnsaved(); },
+              {m_doc.ForeColour, m_doc.BackColour}) {
+  const DrawingColours colours{m_doc.ForeColour, m_doc.BackColour};
   AddArea(1, 3, 38, kColourStripWidth, kColourStripHeight,
-          ColourStripArea(m_tk, colours, 3, 38, shell.Settings().Esetbox), window);
+          ColourStripArea(m_tk, colours, 3, 38, context.settings.Esetbox), window);
   AddArea(2, 264, 38, 22, 18, ForeColourBoxArea(m_tk, colours, 264, 38, 22, 18), window);
   AddArea(3, 289, 38, 22, 18, BackColourBoxArea(m_tk, colours, 289, 38, 22, 18), window);
-  AddPaletteHotKeys(shell, 4, window);
-  AddSaveHotKey(shell, 6, window);
+  AddPaletteHotKeys(context.commands, 4, window);
+  AddSaveHotKey(context.commands, 6, window);
   AddButton(
       7, 699, 285, 25, 27, "Undo", [this] { return Undo(); }, window);
   for (const ToolButton& button : kToolButtons) {
@@ -60,13 +63,13 @@ EditorWindow::EditorWindow(Pixtor& shell, Window& window)
   }
   AddButton(
       17, 637, 2, 25, 45, "Magnify",
-      [&shell] { return shell.RunEditingWindow(EditingWindow::kMagnify); }, window);
+      [this] { return m_commands.RunEditingWindow(EditingWindow::kMagnify); }, window);
 }
 
 uint16_t EditorWindow::Run() {
-  ShowMainPictureOnClearScreen(m_shell);
+  ShowMainPictureOnClearScreen(m_tk, m_doc);
   const uint16_t result = RunWindow(m_tk, m_window);
-  StoreScreenWithoutPointer(m_shell);
+  StoreScreenWithoutPointer(m_tk, m_commands);
   return result;
 }
 
@@ -76,7 +79,7 @@ uint16_t EditorWindow::RunTool(Tool tool) {
 }
 
 uint16_t EditorWindow::Undo() {
-  return UndoToMainPicture(m_shell, m_window);
+  return UndoToMainPicture(m_tk, m_commands, m_window);
 }
 
 }  // namespace px

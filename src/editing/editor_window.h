@@ -7,18 +7,17 @@
 #include <cstdint>
 
 #include "editing/drawing_tools.h"
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {
 
-class Pixtor;
 class Toolkit;
 
 class EditorWindow : public EditingModule {
  public:
   // Adds the twenty controls to `window`, which the shell has set up.
-  EditorWindow(Pixtor& shell, Window& window);
+  EditorWindow(const EditingContext& context, Window& window);
 
   // The Edit command: shows the main picture on a cleared screen, runs the window, and stores
   // the screen into the main picture when it closes. Returns the window's result.
@@ -28,7 +27,8 @@ class EditorWindow : public EditingModule {
   uint16_t RunTool(Tool tool);
   uint16_t Undo();
 
-  Pixtor& m_shell;
+  Document& m_doc;
+  EditingCommands& m_commands;
   Toolkit& m_tk;
   Window& m_window;
   DrawingTools m_tools;

@@ -12,7 +12,8 @@
 #include "fonts/text_drawing.h"
 #include "screen/key_codes.h"
 #include "screen/primitives.h"
-#include "shell/pixtor.h"
+#include "shell/document.h"
+#include "toolkit/toolkit.h"
 #include "toolkit/ui_drawing.h"
 #include "toolkit/window_loop.h"
 
@@ -29,9 +30,9 @@ uint8_t HeaderByte(int32_t size) {
 
 }  // namespace
 
-FontEditor::FontEditor(Pixtor& shell, Window& window)
-    : m_shell(shell), m_tk(shell.Tk()), m_window(window) {
-  AddSaveHotKey(shell, 1, window);
+FontEditor::FontEditor(const EditingContext& context, Window& window)
+    : m_doc(context.document), m_commands(context.commands), m_tk(context.tk), m_window(window) {
+  AddSaveHotKey(context.commands, 1, window);
   AddArea(
       2, 3, 14, 81, 81,
       [this](uint16_t mode, uint16_t wx, uint16_t wy) -> uint16_t {
@@ -59,9 +60,9 @@ FontEditor::FontEditor(Pixtor& shell, Window& window)
 }
 
 uint16_t FontEditor::Run() {
-  m_shell.SetSavedFlag(kUnsaved);
-  ShowMainPictureOnClearScreen(m_shell);
-  const std::span<uint8_t> image = m_shell.FontImage();
+  m_doc.MarkUnsaved();
+  ShowMainPictureOnClearScreen(m_tk, m_doc);
+  const std::span<uint8_t> image = m_doc.FontImage();
   m_size_x = image[0];
   m_size_y = image[1];
   const std::span<uint8_t> cells = Cells();
@@ -77,12 +78,12 @@ uint8_t FontEditor::Code() const {
 }
 
 std::span<uint8_t> FontEditor::Cells() {
-  std::vector<uint8_t>& pixels = m_shell.GlyphGrid().pixels;
+  std::vector<uint8_t>& pixels = m_doc.GlyphGrid().pixels;
   return std::span<uint8_t>(pixels).first(std::min(pixels.size(), kGlyphGridCells));
 }
 
 void FontEditor::SyncHeader() {
-  const std::span<uint8_t> image = m_shell.FontImage();
+  const std::span<uint8_t> image = m_doc.FontImage();
   image[0] = HeaderByte(m_size_x);
   image[1] = HeaderByte(m_size_y);
 }
@@ -91,12 +92,12 @@ void FontEditor::LoadGrid() {
   SyncHeader();
   const std::span<uint8_t> cells = Cells();
   std::fill(cells.begin(), cells.end(), m_tk.LightColour);
-  GlyphToGrid(m_shell.FontImage(), Code(), m_tk.TextColour, cells);
+  GlyphToGrid(m_doc.FontImage(), Code(), m_tk.TextColour, cells);
 }
 
 void FontEditor::StoreGrid() {
   SyncHeader();
-  GridToGlyph(Cells(), m_tk.TextColour, Code(), m_shell.FontImage());
+  GridToGlyph(Cells(), m_tk.TextColour, Code(), m_doc.FontImage());
 }
 
 void FontEditor::ToggleCell(int32_t column, int32_t row) {
@@ -190,7 +191,7 @@ void FontEditor::DrawCells(int32_t wx, int32_t wy) {
 
 void FontEditor::DrawGlyphPreview(int32_t wx, int32_t wy) {
   SyncHeader();
-  const std::span<const uint8_t> image = m_shell.FontImage();
+  const std::span<const uint8_t> image = m_doc.FontImage();
   SunkenBox(m_tk, Coord(wx + 88), Coord(wy + 14), Coord(wx + 106), Coord(wy + 31));
   Bar(m_tk.vga, Coord(wx + 89), Coord(wy + 15), Coord(wx + 105), Coord(wy + 30), m_tk.LightColour);
   // A small glyph stands on the box's middle row, a large one fills the box from its top.

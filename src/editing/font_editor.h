@@ -9,18 +9,17 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {
 
-class Pixtor;
 class Toolkit;
 
 class FontEditor : public EditingModule {
  public:
   // Adds the ten controls to `window`, which the shell has set up.
-  FontEditor(Pixtor& shell, Window& window);
+  FontEditor(const EditingContext& context, Window& window);
 
   // The Font command: shows the main picture on a cleared screen, takes the sizes from the font
   // image, runs the window and leaves the sizes in the image. The screen is not stored into the
@@ -52,7 +51,8 @@ class FontEditor : public EditingModule {
   uint8_t Code() const;
   std::span<uint8_t> Cells();
 
-  Pixtor& m_shell;
+  Document& m_doc;
+  EditingCommands& m_commands;
   Toolkit& m_tk;
   Window& m_window;
   int32_t m_size_x = 8;

@@ -1,5 +1,7 @@
 #include "editing/grid_edit.h"
 
+#include "toolkit/records.h"
+
 namespace px {
 namespace {
 
@@ -9,6 +11,15 @@ constexpr KeyCode kSpace = 32;
 int32_t FloorDiv(int32_t value, int32_t divisor) {
   const int32_t quotient = value / divisor;
   return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
+}
+
+// The event that ended the loop goes on to the window, as if it had come there: a new click
+// outside the grid, or a key. Esc and a right click end the loop alone, and Ctrl-A gives the
+// result that closes the window; any other key (Alt-X, F1, F2, F11 ...) the window handles.
+void HandOn(Events& events, KeyCode event) {
+  const bool hand_on =
+      event == KeyEnter ? events.UntakenPress() : event != KeyEsc && event > kResultQuit;
+  if (hand_on) events.PassOn();
 }
 
 }  // namespace
@@ -38,15 +49,27 @@ KeyCode GridEdit(PaintDevices devices, const GridEditInstance& grid, int32_t x0,
   KeyCode repeat_key = KeyEnter;
   KeyCode last_key = NoKey;
 
+  Events& events = devices.events;
+  const uint32_t started = events.PressMark();
   PaintPoint at = PointerPosition(mouse);
   if (grid.on_entry) grid.on_entry();
   mouse.MouseHide();
   act(at);
   mouse.MouseShow();
-  KeyCode event = devices.events.GetEvent();
+  // The grid keeps the keyboard after the click that started it, however short: the loop waits
+  // for the next event instead of ending when the button is up. The pointer shows meanwhile.
+  mouse.MouseShow();
+  KeyCode event = events.WaitEvent();
+  at = PointerPosition(mouse);
   while (InsideGrid(grid, x0, y0, at)) {
     switch (event) {
       case KeyEnter:
+        // A new press in the grid is the grid's, also if it is then dragged out of it, and
+        // starts a new stroke as the press that started the loop did.
+        if (events.TakeClick(started) && events.LeftPress() != 0 && grid.on_entry) {
+          grid.on_entry();
+        }
+        [[fallthrough]];
       case kSpace: {
         const PaintPoint pointer = PointerPosition(mouse);
         mouse.MouseHide();
@@ -77,13 +100,15 @@ KeyCode GridEdit(PaintDevices devices, const GridEditInstance& grid, int32_t x0,
         if (at.y < y0 + grid.down_limit) move_pointer({at.x, at.y + kGridCellPitch});
         break;
       default:
+        HandOn(events, event);
         return event;
     }
     mouse.MouseShow();
     if (event != kSpace) last_key = event;
-    event = devices.events.WaitEvent();
+    event = events.WaitEvent();
     at = PointerPosition(mouse);
   }
+  HandOn(events, event);
   return event;
 }
 

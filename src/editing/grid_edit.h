@@ -29,7 +29,8 @@ struct GridEditInstance {
   // below y0 sets 1, so that a pointer on the lowest pixel row of a cell selects that cell and
   // not the one below it.
   int32_t row_shift = 0;
-  // Runs once on entry, before the first action.
+  // Runs on entry, before the first action, and at every later press in the grid (each press
+  // is a stroke of its own).
   std::function<void()> on_entry;
   // Paints or toggles the cell; called only for a cell of the grid.
   std::function<void(int32_t column, int32_t row)> cell_action;
@@ -44,8 +45,11 @@ std::optional<PaintPoint> GridCell(const GridEditInstance& grid, int32_t x0, int
 bool InsideGrid(const GridEditInstance& grid, int32_t x0, int32_t y0, PaintPoint at);
 
 // Acts on the cell under the pointer, then follows the events while the pointer stays in the
-// grid. Returns the event that ended the loop: a key or click it does not handle, NoKey when the
-// button was released at once, or the event that found the pointer outside the grid.
+// grid, however short the click that started it was: a held button paints along its path, and
+// the arrows, Space and Enter paint from the keyboard. Returns the event that ended the loop:
+// Esc (or a right click), a key it does not handle, or the event that found the pointer outside
+// the grid. Such a key (but Esc and Ctrl-A, whose result closes the window) and a new click
+// outside are handed on to the window (Events::PassOn).
 KeyCode GridEdit(PaintDevices devices, const GridEditInstance& grid, int32_t x0, int32_t y0);
 
 }  // namespace px

@@ -9,7 +9,9 @@
 #include "editing/magnify_area.h"
 #include "screen/key_codes.h"
 #include "screen/primitives.h"
-#include "shell/pixtor.h"
+#include "settings/editor_settings.h"
+#include "shell/document.h"
+#include "toolkit/toolkit.h"
 #include "toolkit/ui_drawing.h"
 #include "toolkit/window_loop.h"
 
@@ -28,9 +30,9 @@ void CopyArea(const Picture& from, Picture& to) {
 
 }  // namespace
 
-MagnifyWindow::MagnifyWindow(Pixtor& shell, Window& window)
-    : m_shell(shell), m_tk(shell.Tk()), m_window(window) {
-  const DrawingColours colours{shell.ForeColour, shell.BackColour};
+MagnifyWindow::MagnifyWindow(const EditingContext& context, Window& window)
+    : m_doc(context.document), m_commands(context.commands), m_tk(context.tk), m_window(window) {
+  const DrawingColours colours{m_doc.ForeColour, m_doc.BackColour};
   AddArea(
       1, 3, 14, 52, 32,
       [this](uint16_t mode, uint16_t wx, uint16_t wy) -> uint16_t {
@@ -57,11 +59,10 @@ MagnifyWindow::MagnifyWindow(Pixtor& shell, Window& window)
         grid.down_limit = 144;
         // The loop's y0 is one pixel above the grid's top line.
         grid.row_shift = 1;
-        grid.on_entry = [this] { CopyArea(m_shell.MagnifyPicture(), m_shell.MagnifyUndo()); };
+        grid.on_entry = [this] { CopyArea(m_doc.MagnifyPicture(), m_doc.MagnifyUndo()); };
         grid.cell_action = [this](int32_t column, int32_t row) {
-          m_shell.MagnifyPicture()
-              .pixels[static_cast<std::size_t>(row * kMagnifyColumns + column)] =
-              m_shell.ForeColour;
+          m_doc.MagnifyPicture().pixels[static_cast<std::size_t>(row * kMagnifyColumns + column)] =
+              m_doc.ForeColour;
         };
         grid.after_action = [this, wx, wy] {
           DrawCells(wx, wy);
@@ -71,42 +72,44 @@ MagnifyWindow::MagnifyWindow(Pixtor& shell, Window& window)
       },
       window);
   AddArea(3, 3, 169, kColourStripWidth, kColourStripHeight,
-          ColourStripArea(m_tk, colours, 3, 169, shell.Settings().Magsetbox), window);
+          ColourStripArea(m_tk, colours, 3, 169, context.settings.Magsetbox), window);
   AddArea(4, 264, 169, 46, 18, ForeColourBoxArea(m_tk, colours, 264, 169, 46, 18), window);
   AddButton(
       5, 699, 3, 49, 53, "Undo", [this] { return Undo(); }, window);
 }
 
 uint16_t MagnifyWindow::Run() {
-  Window& editor = m_shell.EditingWindowRecord(EditingWindow::kEditor);
-  m_shell.SetSavedFlag(0);
+  Window& editor = m_commands.EditingWindowRecord(EditingWindow::kEditor);
+  m_doc.MarkUnsaved();
   RestoreBackground(m_tk, editor);
   m_tk.mouse.MouseHide();
-  m_shell.StoreScreen();
+  m_commands.StoreScreen();
   TakeArea();
   m_tk.mouse.MouseShow();
   const uint16_t result = RunWindow(m_tk, m_window);
   m_tk.mouse.MouseHide();
-  PutMagnifyArea(m_tk.vga, m_origin, m_shell.MagnifyPicture());
+  PutMagnifyArea(m_tk.vga, m_origin, m_doc.MagnifyPicture());
   m_tk.mouse.MouseShow();
   OpenWindow(m_tk, editor);
   return result;
 }
 
 void MagnifyWindow::TakeArea() {
-  TakeMagnifyArea(m_tk.vga, m_origin, m_tk.TextColour, m_shell.MagnifyPicture());
-  CopyArea(m_shell.MagnifyPicture(), m_shell.MagnifyUndo());
+  TakeMagnifyArea(m_tk.vga, m_origin, m_tk.TextColour, m_doc.MagnifyPicture());
+  CopyArea(m_doc.MagnifyPicture(), m_doc.MagnifyUndo());
 }
 
 uint16_t MagnifyWindow::ChooseArea() {
   Mouse& mouse = m_tk.mouse;
   RestoreBackground(m_tk, m_window);
   mouse.MouseHide();
-  PutMagnifyArea(m_tk.vga, m_origin, m_shell.MagnifyPicture());
-  m_shell.StoreScreen();
+  PutMagnifyArea(m_tk.vga, m_origin, m_doc.MagnifyPicture());
+  m_commands.StoreScreen();
   mouse.MouseShow();
   // The window loop called us with the pointer hidden; the user places the area with it.
   mouse.MouseShow();
+  // The click on the preview is not the one that places the area.
+  const uint32_t started = m_tk.events.PressMark();
   m_tk.timer.WaitTicks(kChooseWait);
   // The frame follows the pointer; a poll that finds the pointer where the frame is drawn has
   // nothing new to show.
@@ -115,45 +118,45 @@ uint16_t MagnifyWindow::ChooseArea() {
   for (KeyCode event = m_tk.events.GetEvent(); event != KeyEsc; event = m_tk.events.GetEvent()) {
     // Read before the picture goes back, so that a frame shown by the read has the frame in it.
     const PaintPoint pointer = PointerPosition(mouse);
-    if (event == KeyEnter) {
+    if (m_tk.events.TakeClick(started)) {
       mouse.MouseHide();
-      m_shell.ShowMainPicture();
+      m_commands.ShowMainPicture();
       m_origin = pointer;
-      TakeMagnifyArea(m_tk.vga, m_origin, m_tk.TextColour, m_shell.MagnifyPicture());
+      TakeMagnifyArea(m_tk.vga, m_origin, m_tk.TextColour, m_doc.MagnifyPicture());
       mouse.MouseShow();
-      CopyArea(m_shell.MagnifyPicture(), m_shell.MagnifyUndo());
+      CopyArea(m_doc.MagnifyPicture(), m_doc.MagnifyUndo());
       m_tk.timer.WaitTicks(kChooseWait);
       OpenWindow(m_tk, m_window);
       return kResultStay;
     }
     if (framed == pointer || !pacer.Due()) continue;
     mouse.MouseHide();
-    m_shell.ShowMainPicture();
+    m_commands.ShowMainPicture();
     Frame(m_tk.vga, Coord(pointer.x), Coord(pointer.y), Coord(pointer.x + kMagnifyColumns - 1),
-          Coord(pointer.y + kMagnifyRows - 1), m_shell.ForeColour);
+          Coord(pointer.y + kMagnifyRows - 1), m_doc.ForeColour);
     mouse.MouseShow();
     framed = pointer;
     pacer.Drawn();
   }
   mouse.MouseHide();
-  m_shell.ShowMainPicture();
+  m_commands.ShowMainPicture();
   mouse.MouseShow();
   OpenWindow(m_tk, m_window);
   return kResultStay;
 }
 
 uint16_t MagnifyWindow::Undo() {
-  CopyArea(m_shell.MagnifyUndo(), m_shell.MagnifyPicture());
+  CopyArea(m_doc.MagnifyUndo(), m_doc.MagnifyPicture());
   return kResultStay;
 }
 
 void MagnifyWindow::DrawPreview(int32_t wx, int32_t wy) {
   SunkenBox(m_tk, Coord(wx + 3), Coord(wy + 14), Coord(wx + 55), Coord(wy + 46));
-  PutImage(m_tk.vga, Coord(wx + 5), Coord(wy + 16), m_shell.MagnifyPicture());
+  PutImage(m_tk.vga, Coord(wx + 5), Coord(wy + 16), m_doc.MagnifyPicture());
 }
 
 void MagnifyWindow::DrawCells(int32_t wx, int32_t wy) {
-  const Picture& area = m_shell.MagnifyPicture();
+  const Picture& area = m_doc.MagnifyPicture();
   for (int32_t r = 0; r < kMagnifyRows; ++r) {
     for (int32_t c = 0; c < kMagnifyColumns; ++c) {
       const int32_t left = wx + 60 + kGridCellPitch * c;

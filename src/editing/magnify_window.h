@@ -8,18 +8,17 @@
 
 #include "editing/grid_edit.h"
 #include "editing/paint_devices.h"
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {
 
-class Pixtor;
 class Toolkit;
 
 class MagnifyWindow : public EditingModule {
  public:
   // Adds the five controls to `window`, which the shell has set up.
-  MagnifyWindow(Pixtor& shell, Window& window);
+  MagnifyWindow(const EditingContext& context, Window& window);
 
   // The Magnify command, run from the Editor window: takes the Editor off the screen, takes the
   // area, runs the window, writes the area back and shows the Editor again. Returns the window's
@@ -37,7 +36,8 @@ class MagnifyWindow : public EditingModule {
   void DrawGrid(int32_t wx, int32_t wy);
   void TakeArea();
 
-  Pixtor& m_shell;
+  Document& m_doc;
+  EditingCommands& m_commands;
   Toolkit& m_tk;
   Window& m_window;
   PaintPoint m_origin{0, 0};

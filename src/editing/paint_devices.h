@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "screen/coord.h"
 #include "screen/mouse.h"
 #include "screen/timer.h"
 #include "screen/vga.h"
@@ -32,11 +33,6 @@ struct PaintPoint {
   int32_t y = 0;
   friend bool operator==(const PaintPoint&, const PaintPoint&) = default;
 };
-
-// A position worked out in 32 bits, narrowed to the drawing primitives' 16-bit coordinate.
-inline int16_t Coord(int32_t value) {
-  return static_cast<int16_t>(value);
-}
 
 // The pointer's hot spot in screen pixels.
 inline PaintPoint PointerPosition(Mouse& mouse) {

@@ -7,8 +7,9 @@
 #include "editing/colour_selector.h"
 #include "editing/editing_window_steps.h"
 #include "screen/primitives.h"
-#include "shell/picture_buffers.h"
-#include "shell/pixtor.h"
+#include "settings/editor_settings.h"
+#include "shell/document.h"
+#include "toolkit/toolkit.h"
 #include "toolkit/ui_strings.h"
 #include "toolkit/window_loop.h"
 
@@ -26,42 +27,42 @@ uint8_t Component(int32_t value) {
 
 }  // namespace
 
-PaletteEditor::PaletteEditor(Pixtor& shell, Window& window)
-    : m_shell(shell), m_tk(shell.Tk()), m_window(window) {
-  const DrawingColours colours{shell.ForeColour, shell.BackColour};
-  AddPaletteHotKeys(shell, 1, window);
-  AddSaveHotKey(shell, 3, window);
+PaletteEditor::PaletteEditor(const EditingContext& context, Window& window)
+    : m_doc(context.document), m_commands(context.commands), m_tk(context.tk), m_window(window) {
+  const DrawingColours colours{m_doc.ForeColour, m_doc.BackColour};
+  AddPaletteHotKeys(context.commands, 1, window);
+  AddSaveHotKey(context.commands, 3, window);
   AddButton(
       4, 699, 235, 14, 27, "Undo", [this] { return Undo(); }, window);
   AddArea(5, 3, 60, kColourStripWidth, kColourStripHeight,
-          WithCommit(ColourStripArea(m_tk, colours, 3, 60, shell.Settings().Psetbox)), window);
+          WithCommit(ColourStripArea(m_tk, colours, 3, 60, context.settings.Psetbox)), window);
   AddArea(6, 239, 38, 22, 18, WithCommit(ForeColourBoxArea(m_tk, colours, 239, 38, 22, 18)),
           window);
   const ChangeProc changed = [this] { SpinnerChanged(); };
   AddSpinner(7, 1016, 145, 16, 40, 0, kLargestComponent, "Red:", m_red, changed, window);
   AddSpinner(8, 1026, 145, 31, 40, 0, kLargestComponent, "Green:", m_green, changed, window);
   AddSpinner(9, 1036, 145, 46, 40, 0, kLargestComponent, "Blue:", m_blue, changed, window);
-  AddLabel(kColourLabelSlot, 200, 28, std::string(kColourLabel) + IntToText(shell.ForeColour),
+  AddLabel(kColourLabelSlot, 200, 28, std::string(kColourLabel) + IntToText(m_doc.ForeColour),
            window);
 }
 
 uint16_t PaletteEditor::Run() {
-  m_shell.SetSavedFlag(0);
-  ShowMainPictureOnClearScreen(m_shell);
-  Palette& work = m_shell.PaletteEditorPalette();
+  m_doc.MarkUnsaved();
+  ShowMainPictureOnClearScreen(m_tk, m_doc);
+  Palette& work = m_doc.PaletteEditorPalette();
   TakeScreenPalette(work);
-  ShowColourOf(m_shell.ForeColour);
+  ShowColourOf(m_doc.ForeColour);
   // Nothing is stored into the main picture afterwards: no pixel changes here.
   return RunWindow(m_tk, m_window);
 }
 
 void PaletteEditor::TakeScreenPalette(Palette& palette) {
   GetDacPalette(m_tk.vga, palette);
-  if (palette == m_shell.InterfacePalette()) palette = m_shell.PicturePalette();
+  if (palette == m_doc.InterfacePalette()) palette = m_doc.PicturePalette();
 }
 
 void PaletteEditor::ShowColourOf(uint8_t colour) {
-  const Palette& work = m_shell.PaletteEditorPalette();
+  const Palette& work = m_doc.PaletteEditorPalette();
   const std::size_t entry = std::size_t{colour} * 3;
   m_red = work[entry];
   m_green = work[entry + 1];
@@ -69,17 +70,16 @@ void PaletteEditor::ShowColourOf(uint8_t colour) {
 }
 
 void PaletteEditor::SpinnerChanged() {
-  Palette& work = m_shell.PaletteEditorPalette();
-  SetPaletteEntry(work, m_shell.ForeColour, Component(m_red), Component(m_green),
-                  Component(m_blue));
+  Palette& work = m_doc.PaletteEditorPalette();
+  SetPaletteEntry(work, m_doc.ForeColour, Component(m_red), Component(m_green), Component(m_blue));
   // The windows stay readable when an interface colour is the one being edited.
-  m_shell.PickInterfaceColours(work);
+  m_commands.PickInterfaceColours(work);
   SetDacPalette(m_tk.vga, work);
 }
 
 void PaletteEditor::CommitPalette(uint8_t previous) {
-  Palette& work = m_shell.PaletteEditorPalette();
-  if (previous != m_shell.ForeColour) {
+  Palette& work = m_doc.PaletteEditorPalette();
+  if (previous != m_doc.ForeColour) {
     SetPaletteEntry(work, previous, Component(m_red), Component(m_green), Component(m_blue));
     SetDacPalette(m_tk.vga, work);
   }
@@ -87,25 +87,25 @@ void PaletteEditor::CommitPalette(uint8_t previous) {
   GetDacPalette(m_tk.vga, shown);
   // The interface palette shown by F11 is not the picture's: the picture palette then stays.
   // (A work palette that has become the interface palette is still the user's edit.)
-  if (shown != m_shell.InterfacePalette() || shown == work) m_shell.PicturePalette() = shown;
-  work = m_shell.PicturePalette();
-  ShowColourOf(m_shell.ForeColour);
+  if (shown != m_doc.InterfacePalette() || shown == work) m_doc.PicturePalette() = shown;
+  work = m_doc.PicturePalette();
+  ShowColourOf(m_doc.ForeColour);
 }
 
 AreaCallback PaletteEditor::WithCommit(AreaCallback pick) {
   return [this, pick = std::move(pick)](uint16_t mode, uint16_t x, uint16_t y) -> uint16_t {
-    const uint8_t previous = m_shell.ForeColour;
+    const uint8_t previous = m_doc.ForeColour;
     const uint16_t result = pick(mode, x, y);
     if (mode == kAreaRun) CommitPalette(previous);
     // The label follows every drawing of the strip, which comes before the label's own.
     m_window.Controls[kColourLabelSlot].Text =
-        std::string(kColourLabel) + IntToText(m_shell.ForeColour);
+        std::string(kColourLabel) + IntToText(m_doc.ForeColour);
     return result;
   };
 }
 
 uint16_t PaletteEditor::Undo() {
-  SetDacPalette(m_tk.vga, m_shell.PicturePalette());
+  SetDacPalette(m_tk.vga, m_doc.PicturePalette());
   return kResultStay;
 }
 

@@ -10,18 +10,17 @@
 #include <cstdint>
 
 #include "files/picture.h"
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {
 
-class Pixtor;
 class Toolkit;
 
 class PaletteEditor : public EditingModule {
  public:
   // Adds the ten controls to `window`, which the shell has set up.
-  PaletteEditor(Pixtor& shell, Window& window);
+  PaletteEditor(const EditingContext& context, Window& window);
 
   // The Palette command: shows the main picture on a cleared screen, takes the palette the
   // screen shows as the work palette and runs the window. Returns the window's result.
@@ -47,7 +46,8 @@ class PaletteEditor : public EditingModule {
   void ShowColourOf(uint8_t colour);
   AreaCallback WithCommit(AreaCallback pick);
 
-  Pixtor& m_shell;
+  Document& m_doc;
+  EditingCommands& m_commands;
   Toolkit& m_tk;
   Window& m_window;
   int32_t m_red = 0;

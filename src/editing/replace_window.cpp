@@ -8,7 +8,9 @@
 #include "editing/paint_devices.h"
 #include "fonts/picture_colour.h"
 #include "screen/primitives.h"
-#include "shell/pixtor.h"
+#include "settings/editor_settings.h"
+#include "shell/document.h"
+#include "toolkit/toolkit.h"
 #include "toolkit/window_loop.h"
 
 namespace px {
@@ -28,15 +30,19 @@ AreaCallback ThenReplace(AreaCallback pick, std::function<void()> apply) {
 
 }  // namespace
 
-ReplaceWindow::ReplaceWindow(Pixtor& shell, Window& window,
+ReplaceWindow::ReplaceWindow(const EditingContext& context, Window& window,
                              std::shared_ptr<BlockSelection> selection)
-    : m_shell(shell), m_tk(shell.Tk()), m_window(window), m_selection(std::move(selection)) {
-  const DrawingColours colours{shell.ForeColour, shell.BackColour};
-  AddPaletteHotKeys(shell, 1, window);
-  AddSaveHotKey(shell, 3, window);
+    : m_doc(context.document),
+      m_commands(context.commands),
+      m_tk(context.tk),
+      m_window(window),
+      m_selection(std::move(selection)) {
+  const DrawingColours colours{m_doc.ForeColour, m_doc.BackColour};
+  AddPaletteHotKeys(context.commands, 1, window);
+  AddSaveHotKey(context.commands, 3, window);
   const auto apply = [this] { ApplyReplace(); };
   AddArea(4, 3, 14, kColourStripWidth, kColourStripHeight,
-          ThenReplace(ColourStripArea(m_tk, colours, 3, 14, shell.Settings().Repsetbox), apply),
+          ThenReplace(ColourStripArea(m_tk, colours, 3, 14, context.settings.Repsetbox), apply),
           window);
   // A pick cancelled with a key or the right button shows the replacement all the same.
   AddArea(5, 264, 14, 22, 18, ThenReplace(ForeColourBoxArea(m_tk, colours, 264, 14, 22, 18), apply),
@@ -52,13 +58,13 @@ ReplaceWindow::ReplaceWindow(Pixtor& shell, Window& window,
 }
 
 uint16_t ReplaceWindow::Run() {
-  Window& blocks = m_shell.EditingWindowRecord(EditingWindow::kBlocks);
-  m_shell.SetSavedFlag(0);
+  Window& blocks = m_commands.EditingWindowRecord(EditingWindow::kBlocks);
+  m_doc.MarkUnsaved();
   // The screen without the Blocks window becomes the picture every replacement is made on, so
   // the last paste stays and a smaller picture loaded earlier leaves nothing stale around it.
   RestoreBackground(m_tk, blocks);
-  StoreScreenWithoutPointer(m_shell);
-  m_source = m_shell.BackColour;
+  StoreScreenWithoutPointer(m_tk, m_commands);
+  m_source = m_doc.BackColour;
   m_tk.timer.WaitTicks(kStartWait);
   const uint16_t result = RunWindow(m_tk, m_window);
   // The Blocks window's background becomes the screen with the replacement, and the window is
@@ -71,11 +77,11 @@ uint16_t ReplaceWindow::Run() {
 void ReplaceWindow::ApplyReplace() {
   RestoreBackground(m_tk, m_window);
   m_tk.mouse.MouseHide();
-  PutImage(m_tk.vga, 0, 0, m_shell.MainPicture());
+  PutImage(m_tk.vga, 0, 0, m_doc.MainPicture());
   // The selection is inclusive; the replacement leaves its right column and bottom row alone.
   const BlockSelection& s = *m_selection;
   ReplaceColour(m_tk.vga, Coord(s.left), Coord(s.top), Coord(s.right), Coord(s.bottom),
-                m_shell.ForeColour, m_source);
+                m_doc.ForeColour, m_source);
   m_tk.mouse.MouseShow();
   OpenWindow(m_tk, m_window);
 }
@@ -83,7 +89,7 @@ void ReplaceWindow::ApplyReplace() {
 uint16_t ReplaceWindow::PickSourceColour() {
   // No replacement follows: the next pick of the new colour shows it.
   ActOnNextClick(
-      m_shell, [this](PaintPoint at) { m_source = GetPixel(m_tk.vga, Coord(at.x), Coord(at.y)); });
+      m_tk, [this](PaintPoint at) { m_source = GetPixel(m_tk.vga, Coord(at.x), Coord(at.y)); });
   return kResultStay;
 }
 

@@ -9,18 +9,18 @@
 #include <memory>
 
 #include "editing/block_state.h"
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {
 
-class Pixtor;
 class Toolkit;
 
 class ReplaceWindow : public EditingModule {
  public:
   // Adds the six controls to `window`, which the shell has set up.
-  ReplaceWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockSelection> selection);
+  ReplaceWindow(const EditingContext& context, Window& window,
+                std::shared_ptr<BlockSelection> selection);
 
   // The Replace command, run from the Blocks manipulator: takes the Blocks window off the
   // screen, stores the screen as the picture every replacement is made on, runs the window, and
@@ -33,7 +33,8 @@ class ReplaceWindow : public EditingModule {
   void ApplyReplace();
   uint16_t PickSourceColour();
 
-  Pixtor& m_shell;
+  Document& m_doc;
+  EditingCommands& m_commands;
   Toolkit& m_tk;
   Window& m_window;
   std::shared_ptr<BlockSelection> m_selection;

@@ -6,7 +6,8 @@
 #include "editing/editing_window_steps.h"
 #include "editing/paint_devices.h"
 #include "screen/primitives.h"
-#include "shell/pixtor.h"
+#include "shell/document.h"
+#include "toolkit/toolkit.h"
 #include "toolkit/ui_drawing.h"
 #include "toolkit/window_loop.h"
 
@@ -27,10 +28,15 @@ void DrawDisplay(Toolkit& tk, int32_t wx, int32_t wy, int32_t x, int32_t y, int3
 
 }  // namespace
 
-RotateWindow::RotateWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockSelection> selection)
-    : m_shell(shell), m_tk(shell.Tk()), m_window(window), m_selection(std::move(selection)) {
-  AddPaletteHotKeys(shell, 1, window);
-  AddSaveHotKey(shell, 3, window);
+RotateWindow::RotateWindow(const EditingContext& context, Window& window,
+                           std::shared_ptr<BlockSelection> selection)
+    : m_doc(context.document),
+      m_commands(context.commands),
+      m_tk(context.tk),
+      m_window(window),
+      m_selection(std::move(selection)) {
+  AddPaletteHotKeys(context.commands, 1, window);
+  AddSaveHotKey(context.commands, 3, window);
   AddArea(4, 41, 14, 27, 10,
           DisplayArea([this](uint16_t wx, uint16_t wy) { DrawAngleDisplay(wx, wy); }), window);
   AddButton(
@@ -49,6 +55,10 @@ RotateWindow::RotateWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockS
   AddButton(
       9, 950, 156, 14, 9, "-", [this, change_step] { return change_step(StepDown(m_step)); },
       window);
+  // Holding a "+" or "-" turns on, once a tick after the repeat delay.
+  for (const uint16_t slot : {uint16_t{5}, uint16_t{6}, uint16_t{8}, uint16_t{9}}) {
+    SetRepeats(slot, window);
+  }
   AddButton(
       10, 959, 166, 14, 39, "Centre", [this] { return PickCentre(); }, window);
   AddButton(
@@ -58,12 +68,12 @@ RotateWindow::RotateWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockS
 }
 
 uint16_t RotateWindow::Run() {
-  Window& blocks = m_shell.EditingWindowRecord(EditingWindow::kBlocks);
-  m_shell.SetSavedFlag(0);
+  Window& blocks = m_commands.EditingWindowRecord(EditingWindow::kBlocks);
+  m_doc.MarkUnsaved();
   // The screen without the Blocks window becomes the picture every turn is drawn on, so the
   // last paste stays and a smaller picture loaded earlier leaves nothing stale around it.
   RestoreBackground(m_tk, blocks);
-  StoreScreenWithoutPointer(m_shell);
+  StoreScreenWithoutPointer(m_tk, m_commands);
   m_tk.timer.WaitTicks(kStartWait);
   const uint16_t result = RunWindow(m_tk, m_window);
   // The Blocks window's background becomes the screen with the turned block, and the window
@@ -89,19 +99,19 @@ uint16_t RotateWindow::TurnTo(int32_t angle) {
 void RotateWindow::DrawRotatedBlock() {
   // Every turn is drawn on the same snapshot, so the previous one goes; the block's first place
   // in the picture stays.
-  PutImage(m_tk.vga, 0, 0, m_shell.MainPicture());
-  DrawRotatedPixels(m_tk.vga, m_shell.BlockBuffer(), m_selection->origin, m_selection->centre,
+  PutImage(m_tk.vga, 0, 0, m_doc.MainPicture());
+  DrawRotatedPixels(m_tk.vga, m_doc.BlockBuffer(), m_selection->origin, m_selection->centre,
                     m_angle);
 }
 
 uint16_t RotateWindow::PickCentre() {
   // The window stays on the screen; the new centre counts from the next turn.
-  ActOnNextClick(m_shell, [this](PaintPoint at) { m_selection->centre = at; });
+  ActOnNextClick(m_tk, [this](PaintPoint at) { m_selection->centre = at; });
   return kResultStay;
 }
 
 uint16_t RotateWindow::Undo() {
-  return UndoToMainPicture(m_shell, m_window);
+  return UndoToMainPicture(m_tk, m_commands, m_window);
 }
 
 void RotateWindow::DrawAngleDisplay(int32_t wx, int32_t wy) {

@@ -9,18 +9,18 @@
 #include <memory>
 
 #include "editing/block_state.h"
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {
 
-class Pixtor;
 class Toolkit;
 
 class RotateWindow : public EditingModule {
  public:
   // Adds the thirteen controls to `window`, which the shell has set up.
-  RotateWindow(Pixtor& shell, Window& window, std::shared_ptr<BlockSelection> selection);
+  RotateWindow(const EditingContext& context, Window& window,
+               std::shared_ptr<BlockSelection> selection);
 
   // The Rotate command, run from the Blocks manipulator: takes the Blocks window off the screen,
   // stores the screen as the picture every turn is drawn on, runs the window, and leaves the
@@ -38,7 +38,8 @@ class RotateWindow : public EditingModule {
   void DrawAngleDisplay(int32_t wx, int32_t wy);
   void DrawStepDisplay(int32_t wx, int32_t wy);
 
-  Pixtor& m_shell;
+  Document& m_doc;
+  EditingCommands& m_commands;
   Toolkit& m_tk;
   Window& m_window;
   std::shared_ptr<BlockSelection> m_selection;

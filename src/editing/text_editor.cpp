@@ -8,14 +8,13 @@
 #include "editing/paint_devices.h"
 #include "files/data_files.h"
 #include "fonts/text_drawing.h"
-#include "host/pc/cp866.h"
 #include "screen/cursor_shapes.h"
 #include "screen/key_codes.h"
 #include "screen/primitives.h"
-#include "shell/pixtor.h"
-#include "shell/shell_texts.h"
+#include "settings/editor_settings.h"
+#include "shell/document.h"
 #include "toolkit/list_box.h"
-#include "toolkit/message_box.h"
+#include "toolkit/toolkit.h"
 #include "toolkit/ui_drawing.h"
 #include "toolkit/ui_strings.h"
 #include "toolkit/window_loop.h"
@@ -39,10 +38,14 @@ void MovePointer(Mouse& mouse, int32_t x, int32_t y) {
 
 }  // namespace
 
-TextEditor::TextEditor(Pixtor& shell, Window& window)
-    : m_shell(shell), m_tk(shell.Tk()), m_window(window) {
-  const DrawingColours colours{shell.ForeColour, shell.BackColour};
-  AddPaletteHotKeys(shell, 1, window);
+TextEditor::TextEditor(const EditingContext& context, Window& window)
+    : m_doc(context.document),
+      m_commands(context.commands),
+      m_settings(context.settings),
+      m_tk(context.tk),
+      m_window(window) {
+  const DrawingColours colours{m_doc.ForeColour, m_doc.BackColour};
+  AddPaletteHotKeys(context.commands, 1, window);
   AddHotKey(
       3, KeyF2, [this] { return SavePicture(); }, window);
   AddButton(
@@ -51,7 +54,7 @@ TextEditor::TextEditor(Pixtor& shell, Window& window)
       5, 3, 14, 90, kListLines,
       [this](uint16_t mode, uint16_t x, uint16_t y) { return FontListArea(mode, x, y); }, window);
   AddArea(6, 3, 60, kColourStripWidth, kColourStripHeight,
-          ColourStripArea(m_tk, colours, 3, 60, shell.Settings().Tsetbox), window);
+          ColourStripArea(m_tk, colours, 3, 60, context.settings.Tsetbox), window);
   AddArea(7, 239, 38, 22, 18, ForeColourBoxArea(m_tk, colours, 239, 38, 22, 18), window);
   AddArea(
       8, 218, 38, 18, 18,
@@ -63,26 +66,25 @@ TextEditor::TextEditor(Pixtor& shell, Window& window)
 
   InitList(
       m_list_result, 3, 14, 90, kListLines, 1, 0,
-      [&shell](std::string& text, int32_t item) { text = shell.FileTable().ItemText(item); },
-      m_list);
+      [this](std::string& text, int32_t item) { text = m_commands.FileTableItem(item); }, m_list);
 }
 
 uint16_t TextEditor::Run() {
-  m_picture_name = m_shell.FileName();
-  ShowMainPictureOnClearScreen(m_shell);
+  m_picture_name = m_doc.FileName();
+  ShowMainPictureOnClearScreen(m_tk, m_doc);
 
-  m_list.ItemCount = m_shell.FillFileTable(m_shell.Settings().FNTPath + "*.fnt");
+  m_list.ItemCount = m_commands.FillFileTable(m_settings.FNTPath + "*.fnt");
   // A list left further down than the new directory reaches starts at its last page.
   const int32_t last_top = std::max<int32_t>(1, m_list.ItemCount - m_list.PageSize + 1);
   m_list.Top = static_cast<int16_t>(std::clamp<int32_t>(m_list.Top, 1, last_top));
 
   // The font offered is the one that loaded last, so that the sample box never tries to load
   // the picture's name as a font; before any load, the font that ships with the program.
-  m_shell.FileName() = m_last_font_name.empty() ? std::string(kDefaultTextFont) : m_last_font_name;
+  m_doc.FileName() = m_last_font_name.empty() ? std::string(kDefaultTextFont) : m_last_font_name;
 
   const uint16_t result = RunWindow(m_tk, m_window);
-  m_shell.FileName() = m_picture_name;
-  StoreScreenWithoutPointer(m_shell);
+  m_doc.FileName() = m_picture_name;
+  StoreScreenWithoutPointer(m_tk, m_commands);
   return result;
 }
 
@@ -91,7 +93,8 @@ uint16_t TextEditor::FontListArea(uint16_t mode, uint16_t x, uint16_t y) {
   // Only a row actually chosen names a font: not an arrow, the track, Esc or an empty list.
   // The table's entry is taken whole, as the File window takes it.
   if (mode == kAreaRun && m_list.RowChosen) {
-    m_shell.FileName() = m_shell.FileTable().Entry(m_list.Base + m_list.Selected - 1);
+    m_doc.FileName() =
+        m_commands.NameFromDisk(m_commands.FileTableDiskEntry(m_list.Base + m_list.Selected - 1));
   }
   return result;
 }
@@ -113,24 +116,25 @@ void TextEditor::DrawSample(int32_t x, int32_t y) {
   const uint8_t height = m_tk.fonts.FontHeight(m_text_font);
   if (width > kLargestTypedFont || height > kLargestTypedFont) return;
   if (height > kSmallSampleHeight) {
-    DrawGlyph(m_tk.vga, Coord(x + 219), Coord(y + 39), m_shell.ForeColour, width, height, 'A',
+    DrawGlyph(m_tk.vga, Coord(x + 219), Coord(y + 39), m_doc.ForeColour, width, height, 'A',
               m_tk.fonts.FontData(m_text_font));
   } else {
-    DrawText(m_tk.vga, m_tk.fonts, m_text_font, Coord(x + 219), Coord(y + 47), m_shell.ForeColour,
+    DrawText(m_tk.vga, m_tk.fonts, m_text_font, Coord(x + 219), Coord(y + 47), m_doc.ForeColour,
              "Aa");
   }
 }
 
 void TextEditor::LoadTextFont() {
-  const std::string& name = m_shell.FileName();
-  const std::string& directory = m_shell.Settings().FNTPath;
+  const std::string& name = m_doc.FileName();
+  const std::string& directory = m_settings.FNTPath;
+  const std::string disk_name = m_commands.NameOnDisk(name);
   // With no font directory set, the fonts that ship with the program are found where they were
   // installed, after the current directory.
-  const std::string file =
-      directory.empty() ? FindDataFile(name, m_tk.DataDirectories) : directory + name;
-  m_text_font = m_tk.fonts.LoadFont(file, m_shell.TextFontBuffer());
+  const std::string file = directory.empty() ? FindDataFile(disk_name, m_tk.DataDirectories)
+                                             : m_commands.NameOnDisk(directory) + disk_name;
+  m_text_font = m_tk.fonts.LoadFont(file, m_doc.TextFontBuffer());
   if (m_text_font == 0) {
-    MessageBox(m_tk, Cp866FromUtf8(kErrorTitleUtf8), FontErrorText(m_tk.fonts.FontError()));
+    m_commands.ErrorBox(FontErrorText(m_tk.fonts.FontError()));
     return;
   }
   m_last_font_name = name;
@@ -148,10 +152,10 @@ void TextEditor::NextTextLine() {
 }
 
 uint16_t TextEditor::Texting() {
-  m_shell.SetSavedFlag(0);
+  m_doc.MarkUnsaved();
   if (m_text_font == 0) return kResultStay;
   RestoreBackground(m_tk, m_window);
-  m_shell.StoreScreen();
+  m_commands.StoreScreen();
   const uint8_t height = m_tk.fonts.FontHeight(m_text_font);
   if (m_tk.fonts.FontWidth(m_text_font) > kLargestTypedFont || height > kLargestTypedFont) {
     OpenWindow(m_tk, m_window);
@@ -159,40 +163,24 @@ uint16_t TextEditor::Texting() {
   }
   m_tk.mouse.MouseSetCursor(height > kSmallSampleHeight ? LargeFrameCursor : SmallFrameCursor);
   m_tk.mouse.MouseShow();
+  // A click starts one new line: each press once, however long it is held, and not the press
+  // that chose "Texting". The Enter key starts one per key press.
+  const uint32_t started = m_tk.events.PressMark();
   m_tk.timer.WaitTicks(kBeforeTypingWait);
-
-  // A click starts one new line: a held button gives Enter at every poll, and only the first
-  // poll of each press counts. The press that chose "Texting" counts as seen already.
-  bool button_was_down = true;
-  for (TypingEvent e = ReadTypingEvent(); e.key != KeyEsc; e = ReadTypingEvent()) {
-    if (e.key == KeyEnter) {
-      if (!e.from_button || !button_was_down) {
+  for (KeyCode e = m_tk.events.GetEvent(); e != KeyEsc; e = m_tk.events.GetEvent()) {
+    if (e == KeyEnter) {
+      if (m_tk.events.TakeClick(started)) {
         m_tk.mouse.MouseHide();
         NextTextLine();
         m_tk.mouse.MouseShow();
       }
-    } else if (e.key < kExtendedKey) {
-      TypeCharacter(static_cast<uint8_t>(e.key));
-    }
-    // A key read leaves the button unsampled; only a sample that found it up ends a press.
-    if (e.from_button) {
-      button_was_down = true;
-    } else if (e.key == NoKey) {
-      button_was_down = false;
+    } else if (e < kExtendedKey) {
+      TypeCharacter(static_cast<uint8_t>(e));
     }
   }
   m_tk.mouse.MouseSetCursor(ArrowCursor);
   OpenWindow(m_tk, m_window);
   return kResultStay;
-}
-
-TextEditor::TypingEvent TextEditor::ReadTypingEvent() {
-  // GetEvent's order (a key, the left button held, a right click), keeping which one it was.
-  const KeyCode key = m_tk.keyboard.PollKey();
-  if (key != NoKey) return {key, false};
-  if (m_tk.mouse.MouseLeftDown()) return {KeyEnter, true};
-  if (m_tk.mouse.MouseRightClicked()) return {KeyEsc, false};
-  return {NoKey, false};
 }
 
 void TextEditor::TypeCharacter(uint8_t ch) {
@@ -205,22 +193,22 @@ void TextEditor::TypeCharacter(uint8_t ch) {
   const int32_t at_x = mouse.MouseX();
   const int32_t at_y = mouse.MouseY();
   const char text[] = {static_cast<char>(ch)};
-  DrawText(m_tk.vga, m_tk.fonts, m_text_font, Coord(at_x + 1), Coord(at_y + 1), m_shell.ForeColour,
+  DrawText(m_tk.vga, m_tk.fonts, m_text_font, Coord(at_x + 1), Coord(at_y + 1), m_doc.ForeColour,
            std::string_view(text, 1));
   MovePointer(mouse, at_x + m_step_x, at_y);
   mouse.MouseShow();
 }
 
 uint16_t TextEditor::Undo() {
-  return UndoToMainPicture(m_shell, m_window);
+  return UndoToMainPicture(m_tk, m_commands, m_window);
 }
 
 uint16_t TextEditor::SavePicture() {
   // F2 saves the picture, so it uses the picture's own name, not the font's that the file name
   // holds while this window is open.
-  std::string& file_name = m_shell.FileName();
+  std::string& file_name = m_doc.FileName();
   std::swap(file_name, m_picture_name);
-  const uint16_t result = m_shell.F2Command();
+  const uint16_t result = m_commands.F2Command(m_window);
   std::swap(file_name, m_picture_name);
   return result;
 }

@@ -10,12 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "shell/editing_module.h"
+#include "shell/editing_commands.h"
 #include "toolkit/records.h"
 
 namespace px {
 
-class Pixtor;
 class Toolkit;
 
 // Shown while no font has loaded yet; it ships with the program.
@@ -24,7 +23,7 @@ inline constexpr std::string_view kDefaultTextFont = "latrus3.fnt";
 class TextEditor : public EditingModule {
  public:
   // Adds the eleven controls to `window`, which the shell has set up.
-  TextEditor(Pixtor& shell, Window& window);
+  TextEditor(const EditingContext& context, Window& window);
 
   // The Text command: shows the main picture on a cleared screen, fills the font list, runs the
   // window and stores the screen into the main picture when it closes; the file name is what it
@@ -44,23 +43,18 @@ class TextEditor : public EditingModule {
   ListBox& FontList() { return m_list; }
 
  private:
-  // Which input gave an event of the typing loop.
-  struct TypingEvent {
-    uint16_t key;
-    bool from_button;
-  };
-
   uint16_t FontListArea(uint16_t mode, uint16_t x, uint16_t y);
   uint16_t SampleBoxArea(uint16_t mode, uint16_t x, uint16_t y);
   void DrawSample(int32_t x, int32_t y);
   void LoadTextFont();
   uint16_t Texting();
-  TypingEvent ReadTypingEvent();
   void TypeCharacter(uint8_t ch);
   uint16_t Undo();
   uint16_t SavePicture();
 
-  Pixtor& m_shell;
+  Document& m_doc;
+  EditingCommands& m_commands;
+  EditorSettings& m_settings;
   Toolkit& m_tk;
   Window& m_window;
   ListBox m_list;

@@ -18,6 +18,7 @@
 #include "files/file_services.h"
 #include "files/picture_files.h"
 #include "files/safe_save.h"
+#include "files/scaled_sampling.h"
 
 namespace px {
 
@@ -35,8 +36,6 @@ constexpr std::size_t kBmpPrefixBytes = 18;
 constexpr uint32_t kUncompressed = 0;
 constexpr uint32_t kRle8 = 1;
 constexpr uint32_t kRle4 = 2;
-constexpr uint16_t kScaledWidth = 320;
-constexpr uint16_t kScaledHeight = 200;
 
 using ColourTable = std::array<uint8_t, kBmpColourTableBytes>;
 
@@ -188,25 +187,8 @@ std::size_t PictureRow(const BmpLayout& layout, int64_t stored_row) {
   return static_cast<std::size_t>(layout.top_down ? stored_row : layout.rows - 1 - stored_row);
 }
 
-// The rows and columns a scaled read samples, nearest pixel, truncating. The row position is
-// accumulated by addition, not recomputed, so the rows sampled are those of the classic reader;
-// output k is the k-th row counted from the first stored one.
-struct ScaledSamples {
-  std::array<int64_t, kScaledHeight> stored_row{};
-  std::array<std::size_t, kScaledWidth> column{};
-};
-
 ScaledSamples SampleGrid(const BmpLayout& layout) {
-  ScaledSamples samples;
-  const double x_step = static_cast<double>(layout.width) / kScaledWidth;
-  const double y_step = static_cast<double>(layout.rows) / kScaledHeight;
-  double source_row = 0.0;
-  for (int k = 0; k < kScaledHeight; ++k) {
-    samples.stored_row[k] = static_cast<int64_t>(source_row);
-    source_row += y_step;
-  }
-  for (int x = 0; x < kScaledWidth; ++x) samples.column[x] = static_cast<std::size_t>(x * x_step);
-  return samples;
+  return px::SampleGrid(layout.width, layout.rows);
 }
 
 // The output row of sample k: bottom-up bitmaps fill the picture from its last row.
@@ -534,6 +516,8 @@ std::optional<std::vector<uint8_t>> BmpFileBytes(const Palette& palette, const P
   const std::size_t width = picture.width;
   const std::size_t height = picture.height;
   if (width * height > picture.pixels.size()) return std::nullopt;
+  // A bitmap has at least one pixel each way; the readers refuse one without.
+  if (width == 0 || height == 0) return std::nullopt;
 
   // Stored rows are padded with zeros to a multiple of 4 bytes. The whole file is one buffer, so
   // a picture wider than the classic 1702-byte row buffer is written whole too.

@@ -57,6 +57,11 @@ SearchPattern SplitSearchPattern(std::string_view pattern) {
   return {pattern.substr(0, slash + 1), pattern.substr(slash + 1)};
 }
 
+bool NameExists(const std::string& name) {
+  struct stat st {};
+  return lstat(name.c_str(), &st) == 0;
+}
+
 std::vector<std::string> FindFiles(std::string_view pattern) {
   std::vector<std::string> names;
   const auto [directory, mask] = SplitSearchPattern(pattern);

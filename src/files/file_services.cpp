@@ -32,25 +32,22 @@ uint16_t OpenError(int err, const std::string& name) {
   return ErrorNumberFromErrno(err);
 }
 
+constexpr CodeText<uint16_t> kOpenErrorTexts[] = {
+    {kErrorNone, "Ok"},
+    {kErrorFileNotFound, "File not found"},
+    {kErrorPathNotFound, "Path not found"},
+    {kErrorTooManyOpenFiles, "Files open too much"},
+    {kErrorAccessDenied, "Access denied"},
+    {kErrorInvalidAccess, "Incorrect access code to file"},
+};
+
 }  // namespace
 
 std::string_view OpenErrorText(uint16_t code) {
-  switch (code) {
-    case kErrorNone:
-      return "Ok";
-    case kErrorFileNotFound:
-      return "File not found";
-    case kErrorPathNotFound:
-      return "Path not found";
-    case kErrorTooManyOpenFiles:
-      return "Files open too much";
-    case kErrorAccessDenied:
-      return "Access denied";
-    case kErrorInvalidAccess:
-      return "Incorrect access code to file";
-    default:
-      return "Error";
+  for (const CodeText<uint16_t>& entry : kOpenErrorTexts) {
+    if (entry.code == code) return entry.text;
   }
+  return "Error";
 }
 
 uint16_t ErrorNumberFromErrno(int err) {
@@ -114,8 +111,8 @@ uint16_t File::OpenRead(const std::string& name) {
   m_writing = false;
   m_regular_size = -1;
   m_position = -1;
-  // O_NONBLOCK keeps a named pipe from hanging the open; it is cleared again below where it
-  // matters.
+  // O_NONBLOCK keeps a named pipe or a device from hanging the open; nothing but a regular file
+  // is read after it.
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return OpenError(errno, name);
   struct stat st {};
@@ -124,20 +121,16 @@ uint16_t File::OpenRead(const std::string& name) {
     ::close(fd);
     return ErrorNumberFromErrno(err);
   }
-  // Linux opens a directory for reading; DOS refused it as access denied.
-  if (S_ISDIR(st.st_mode)) {
+  // Linux opens a directory for reading; DOS refused it as access denied. A named pipe or a
+  // device is no picture, settings or data file, and reading one may wait for ever.
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     return kErrorAccessDenied;
   }
   m_fd = fd;
-  if (S_ISREG(st.st_mode)) {
-    // The flag does nothing for a regular file, whose reads never wait for a writer.
-    m_regular_size = static_cast<int64_t>(st.st_size);
-    m_position = 0;
-  } else {
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  }
+  // The flag does nothing for a regular file, whose reads never wait for a writer.
+  m_regular_size = static_cast<int64_t>(st.st_size);
+  m_position = 0;
   return kErrorNone;
 }
 

@@ -30,6 +30,23 @@ inline constexpr uint16_t kErrorHostBase = 1000;
 // The texts every file layer gives the numbers of failed opens; any other code reads "Error".
 std::string_view OpenErrorText(uint16_t code);
 
+// One entry of a file layer's own text table.
+template <typename Code>
+struct CodeText {
+  Code code;
+  std::string_view text;
+};
+
+// A file layer's text for its code: its own table first (its own codes, and any open error it
+// names its own way), then the texts of failed opens, then "Error".
+template <typename Code, std::size_t N>
+std::string_view LayerErrorText(const CodeText<Code> (&own)[N], Code code) {
+  for (const CodeText<Code>& entry : own) {
+    if (entry.code == code) return entry.text;
+  }
+  return OpenErrorText(static_cast<uint16_t>(code));
+}
+
 // A file-services number as the result code of one file layer (PictureFileCode, PaletteFileCode,
 // FontCode): the number is kept, only its type says which layer's text table it belongs to.
 template <typename Code>
@@ -47,7 +64,7 @@ uint16_t ErrorNumberFromErrno(int err);
 bool NameHasExtension(std::string_view name, std::string_view lower_extension);
 
 // A binary file, opened for reading or created (truncated). Move-only; closes itself. Saves go
-// through SaveFileSafely, which uses Create only for targets that cannot be replaced.
+// through SaveFileSafely, which never uses Create (a plain truncating create, kept for tests).
 class File final : public ByteSource {
  public:
   File() = default;
@@ -57,7 +74,8 @@ class File final : public ByteSource {
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;
 
-  // Both return 0 or the error number of the failed open; a directory is refused with 5.
+  // Both return 0 or the error number of the failed open. OpenRead takes regular files only: a
+  // directory, a named pipe or a device is refused with 5, without waiting on it.
   uint16_t OpenRead(const std::string& name);
   uint16_t Create(const std::string& name);
 
@@ -142,6 +160,9 @@ struct SearchPattern {
   std::string_view mask;
 };
 SearchPattern SplitSearchPattern(std::string_view pattern);
+
+// True when anything (a file, a directory, a link, even a broken one) has the name `name`.
+bool NameExists(const std::string& name);
 
 // Directory search: `pattern` is a directory path (may be empty, relative or absolute, ending in
 // "/") followed by a name with the wildcards "*" and "?", matched case-insensitively as DOS did.

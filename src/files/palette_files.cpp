@@ -11,18 +11,8 @@ namespace px {
 
 namespace {
 
-struct CodeText {
-  PaletteFileCode code;
-  std::string_view text;
-};
-
-constexpr CodeText kPaletteFileTexts[] = {
-    {PaletteFileCode::kOk, "Ok"},
-    {PaletteFileCode::kFileNotFound, "File not found"},
-    {PaletteFileCode::kPathNotFound, "Path not found"},
-    {PaletteFileCode::kTooManyOpenFiles, "Files open too much"},
-    {PaletteFileCode::kAccessDenied, "Access denied"},
-    {PaletteFileCode::kInvalidAccess, "Incorrect access code to file"},
+// The palette layer's own codes; the failed opens read as OpenErrorText says.
+constexpr CodeText<PaletteFileCode> kPaletteFileTexts[] = {
     {PaletteFileCode::kNeedPalFile, "Need .pal file"},
     {PaletteFileCode::kNeedFntFile, "Need .fnt file"},
 };
@@ -30,10 +20,7 @@ constexpr CodeText kPaletteFileTexts[] = {
 }  // namespace
 
 std::string_view PaletteFileErrorText(PaletteFileCode code) {
-  for (const CodeText& entry : kPaletteFileTexts) {
-    if (entry.code == code) return entry.text;
-  }
-  return "Error";
+  return LayerErrorText(kPaletteFileTexts, code);
 }
 
 std::ostream& operator<<(std::ostream& out, PaletteFileCode code) {
@@ -59,9 +46,12 @@ void PaletteFiles::LoadPal(const std::string& name, Palette& palette) {
 }
 
 void PaletteFiles::LoadPal(ByteSource& source, Palette& palette) {
-  // A shorter file fills only the front of the palette.
-  ReadBlock(source, palette);
+  // A shorter file fills only the front of the palette. Read into a copy, so that a read that
+  // fails halfway leaves the palette as it was.
+  Palette read = palette;
+  ReadBlock(source, read);
   m_code = FileCode<PaletteFileCode>(source.Fault());
+  if (m_code == PaletteFileCode::kOk) palette = read;
 }
 
 void PaletteFiles::SavePal(const std::string& name, const Palette& palette) {

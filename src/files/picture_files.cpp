@@ -19,25 +19,17 @@ namespace {
 constexpr uint16_t kVgaWidth = 320;
 constexpr uint16_t kVgaHeight = 200;
 constexpr std::size_t kVgaPixelBytes = std::size_t{kVgaWidth} * kVgaHeight;
-constexpr std::size_t kPaletteBytes = 768;
 
-struct CodeText {
-  PictureFileCode code;
-  std::string_view text;
-};
-
-constexpr CodeText kPictureFileTexts[] = {
-    {PictureFileCode::kOk, "Ok"},
-    {PictureFileCode::kFileNotFound, "File not found"},
-    {PictureFileCode::kPathNotFound, "Path not found"},
-    {PictureFileCode::kTooManyOpenFiles, "Files open too much"},
-    {PictureFileCode::kAccessDenied, "Access denied"},
-    {PictureFileCode::kInvalidAccess, "Incorrect access code to file"},
+// The picture layer's own codes; the failed opens read as OpenErrorText says.
+constexpr CodeText<PictureFileCode> kPictureFileTexts[] = {
     {PictureFileCode::kNeedVgaFile, "Need .vga file"},
     {PictureFileCode::kNeedBlkFile, "Need .blk file"},
     {PictureFileCode::kNeedBmpFile, "Need .bmp file"},
     {PictureFileCode::kNeedBmp8Bits, "Need .bmp file with 8 bits per color"},
     {PictureFileCode::kNeedBmpUncompressed, "Need .bmp file with compression=0"},
+    {PictureFileCode::kNeedPngFile, "Need .png file"},
+    {PictureFileCode::kNeedPngPalette, "Need .png file with palette or grey"},
+    {PictureFileCode::kNoPngSupport, "No PNG support in this build"},
 };
 
 // The picture's pixel count, or no value when it claims more than its buffer holds.
@@ -97,10 +89,7 @@ auto WithBlkPieces(const Palette& palette, const Picture& picture, Use use)
 }  // namespace
 
 std::string_view PictureFileErrorText(PictureFileCode code) {
-  for (const CodeText& entry : kPictureFileTexts) {
-    if (entry.code == code) return entry.text;
-  }
-  return "Error";
+  return LayerErrorText(kPictureFileTexts, code);
 }
 
 std::ostream& operator<<(std::ostream& out, PictureFileCode code) {
@@ -147,12 +136,19 @@ void PictureFiles::LoadVga(ByteSource& source, Palette& palette, Picture& pictur
     m_code = PictureFileCode::kUnreadablePicture;
     return;
   }
-  // A short file is read as far as it goes; what it lacks keeps its previous content.
-  ReadBlock(source, palette);
-  ReadBlock(source, std::span(picture.pixels).first(kVgaPixelBytes));
+  // A short file is read as far as it goes; what it lacks keeps its previous content. The read
+  // goes into copies, so that one failing halfway leaves palette and picture as they were.
+  Palette read_palette = palette;
+  std::vector<uint8_t> read_pixels(picture.pixels.begin(),
+                                   picture.pixels.begin() + std::ptrdiff_t{kVgaPixelBytes});
+  ReadBlock(source, read_palette);
+  ReadBlock(source, std::span(read_pixels));
+  m_code = FileCode<PictureFileCode>(source.Fault());
+  if (m_code != PictureFileCode::kOk) return;
+  palette = read_palette;
+  std::copy(read_pixels.begin(), read_pixels.end(), picture.pixels.begin());
   picture.width = kVgaWidth;
   picture.height = kVgaHeight;
-  m_code = FileCode<PictureFileCode>(source.Fault());
 }
 
 std::optional<std::vector<uint8_t>> VgaFileBytes(const Palette& palette, const Picture& picture) {

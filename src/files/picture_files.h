@@ -1,5 +1,5 @@
 #pragma once
-// The picture-file layer: VGA, BLK and BMP readers and writers sharing one result code.
+// The picture-file layer: VGA, BLK, BMP and PNG readers and writers sharing one result code.
 
 #include <cstdint>
 #include <iosfwd>
@@ -40,6 +40,13 @@ enum class PictureFileCode : uint16_t {
   // A picture whose width and height claim more pixels than its buffer holds cannot be written
   // whole; outside the table too.
   kUnwritablePicture = 56,
+  // PNG pictures, read and written beside the three classic formats.
+  kNeedPngFile = 57,
+  // A PNG of true colour, 16-bit samples or an alpha channel: only palette and grey PNGs of at
+  // most 8 bits a pixel become a picture with a palette.
+  kNeedPngPalette = 58,
+  // A build without the PNG library (the web page) reads and writes no PNG.
+  kNoPngSupport = 59,
 };
 
 // The text of a picture-file code; unlisted codes read "Error".
@@ -51,6 +58,8 @@ std::ostream& operator<<(std::ostream& out, PictureFileCode code);
 std::optional<std::vector<uint8_t>> VgaFileBytes(const Palette& palette, const Picture& picture);
 std::optional<std::vector<uint8_t>> BlkFileBytes(const Palette& palette, const Picture& picture);
 std::optional<std::vector<uint8_t>> BmpFileBytes(const Palette& palette, const Picture& picture);
+// Also no value for a picture without pixels, which PNG cannot hold.
+std::optional<std::vector<uint8_t>> PngFileBytes(const Palette& palette, const Picture& picture);
 
 class PictureFiles {
  public:
@@ -62,17 +71,22 @@ class PictureFiles {
   void LoadVga(const std::string& name, Palette& palette, Picture& picture);
   void LoadBlk(const std::string& name, Palette& palette, Picture& picture);
   void LoadBmp(const std::string& name, Palette& palette, Picture& picture);
+  void LoadPng(const std::string& name, Palette& palette, Picture& picture);
   // The same readers over a source whose name has passed the extension test; the source is read
   // from its start. This is how tests and fuzz targets read from memory.
   void LoadVga(ByteSource& source, Palette& palette, Picture& picture);
   void LoadBlk(ByteSource& source, Palette& palette, Picture& picture);
   void LoadBmp(ByteSource& source, Palette& palette, Picture& picture);
+  // PNG is read whole or not at all: every refusal and every fault (a damaged or cut file, a
+  // failed read) leaves palette and picture as they were.
+  void LoadPng(ByteSource& source, Palette& palette, Picture& picture);
 
   // The writers save the file with SaveFileSafely in one write (the VGA and BLK writers straight
   // from the palette and the picture), and a failed save keeps the old file.
   void SaveVga(const std::string& name, const Palette& palette, const Picture& picture);
   void SaveBlk(const std::string& name, const Palette& palette, const Picture& picture);
   void SaveBmp(const std::string& name, const Palette& palette, const Picture& picture);
+  void SavePng(const std::string& name, const Palette& palette, const Picture& picture);
 
  private:
   // Opens a picture file for reading and tests its name for the extension; false (with the

@@ -1,17 +1,21 @@
 // Saving a file whole: a new file beside the target, renamed over it once every byte is written.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "files/file_services.h"
@@ -81,7 +85,9 @@ uint16_t TargetError(const std::string& name, const SaveTarget& target) {
   if (name.back() == '/') return kErrorAccessDenied;
   if (target.err != 0) return ErrorNumberFromErrno(target.err);
   if (target.exists) {
-    if (S_ISDIR(target.st.st_mode)) return kErrorAccessDenied;
+    // A directory never takes a file's content, and a device or a named pipe is no picture or
+    // settings file (opening a pipe to write would wait for a reader).
+    if (!S_ISREG(target.st.st_mode)) return kErrorAccessDenied;
     // An existing file that may not be written is refused, never replaced behind its back.
     if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
       return ErrorNumberFromErrno(errno);
@@ -116,16 +122,122 @@ bool WriteAll(int fd, std::span<const std::span<const uint8_t>> pieces) {
   return true;
 }
 
-// The old way, for targets that cannot be replaced: truncate and write.
-uint16_t WriteInPlace(const std::string& path, std::span<const std::span<const uint8_t>> pieces) {
-  File file;
-  const uint16_t code = file.Create(path);
-  if (code != kErrorNone) return code;
-  for (const std::span<const uint8_t> piece : pieces) {
-    if (file.Fault() != kErrorNone) break;
-    file.Write(piece.data(), piece.size());
+using FilePieces = std::span<const std::span<const uint8_t>>;
+
+// A test may hold every save for a while at the point where an interruption would do the most
+// harm (new bytes written, the old file not yet replaced), to send it a signal there.
+void PauseForTests() {
+  const char* pause = std::getenv("PX_TEST_SAVE_PAUSE_MS");
+  if (pause == nullptr) return;
+  const long ms = std::strtol(pause, nullptr, 10);
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// SIGINT, SIGTERM and SIGHUP wait while a save runs, so that stopping the program (Ctrl-C, a
+// shutdown, a closed terminal) leaves the old file or the whole new one, never a temporary file
+// or a half-written one. A signal that came meanwhile is delivered as the save ends.
+class TerminationSignalsHeld {
+ public:
+  TerminationSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGINT);
+    sigaddset(&held, SIGTERM);
+    sigaddset(&held, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &held, &m_previous);
   }
-  return file.Close();
+  ~TerminationSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+  TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
+  TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
+
+ private:
+  sigset_t m_previous{};
+};
+
+bool PwriteAll(int fd, const uint8_t* data, std::size_t size, off_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t put = ::pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+bool PreadAll(int fd, std::vector<uint8_t>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got =
+        ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    // The file became shorter while it was read: keep what it holds now.
+    if (got == 0) {
+      bytes.resize(done);
+      return true;
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+// Puts the old content back after a failed in-place write: the same bytes over the same blocks,
+// which needs no new room on the disk, then the old length.
+void RestoreInPlace(int fd, const std::vector<uint8_t>& old_bytes) {
+  PwriteAll(fd, old_bytes.data(), old_bytes.size(), 0);
+  [[maybe_unused]] const int cut = ftruncate(fd, static_cast<off_t>(old_bytes.size()));
+  [[maybe_unused]] const int synced = fsync(fd);
+}
+
+// A writable file in a directory that takes no new files cannot be replaced, so it is written
+// over. The old bytes are kept in memory (the files here are small), the new size is reserved
+// before any old byte changes, the new bytes overwrite the old ones without truncating, and the
+// file is cut to length at the end; any failure writes the old bytes back.
+uint16_t WriteInPlace(const std::string& path, FilePieces pieces) {
+  // O_NONBLOCK: a file swapped for a named pipe since it was looked at must not hang the open.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return ErrorNumberFromErrno(errno);
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return kErrorAccessDenied;
+  }
+  std::vector<uint8_t> old_bytes(static_cast<std::size_t>(st.st_size));
+  if (!PreadAll(fd, old_bytes)) {
+    ::close(fd);
+    return kErrorReadFault;
+  }
+  std::size_t new_size = 0;
+  for (const std::span<const uint8_t> piece : pieces) new_size += piece.size();
+
+  if (new_size > old_bytes.size()) {
+    const int reserved = posix_fallocate(fd, 0, static_cast<off_t>(new_size));
+    // A file system that cannot reserve ahead is written anyway; one that has no room fails here,
+    // before anything changed, but may have grown the file on the way.
+    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+      [[maybe_unused]] const int cut = ftruncate(fd, static_cast<off_t>(old_bytes.size()));
+      ::close(fd);
+      return kErrorWriteFault;
+    }
+  }
+  bool written = true;
+  off_t offset = 0;
+  for (const std::span<const uint8_t> piece : pieces) {
+    if (!PwriteAll(fd, piece.data(), piece.size(), offset)) {
+      written = false;
+      break;
+    }
+    offset += static_cast<off_t>(piece.size());
+  }
+  if (written) PauseForTests();
+  if (written && new_size < old_bytes.size()) {
+    written = ftruncate(fd, static_cast<off_t>(new_size)) == 0;
+  }
+  if (written && fsync(fd) != 0 && errno != EINVAL) written = false;
+  if (!written) RestoreInPlace(fd, old_bytes);
+  const bool closed = ::close(fd) == 0;
+  return written && closed ? kErrorNone : kErrorWriteFault;
 }
 
 // The suffix of a temporary name. It need only be unlikely to meet an existing file: O_EXCL
@@ -167,6 +279,18 @@ bool MayWriteInPlace(const SaveTarget& target, int err) {
 
 }  // namespace
 
+bool IsSaveTemporaryName(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  // "." + base + "." + 8 hex digits + ".tmp", as CreateTemporary forms it.
+  constexpr std::size_t kTail = 1 + 8 + 4;
+  if (name.size() < 1 + 1 + kTail || name.front() != '.' || !name.ends_with(".tmp")) return false;
+  const std::string_view tail = name.substr(name.size() - kTail);
+  if (tail.front() != '.') return false;
+  return std::all_of(tail.begin() + 1, tail.begin() + 9,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 uint16_t SaveTargetError(const std::string& name) {
   const SaveTarget target = ResolveTarget(name);
   const uint16_t code = TargetError(name, target);
@@ -191,10 +315,10 @@ uint16_t SaveFileSafely(const std::string& name, std::span<const uint8_t> bytes)
 }
 
 uint16_t SaveFileSafely(const std::string& name, std::span<const std::span<const uint8_t>> pieces) {
+  const TerminationSignalsHeld held;
   const SaveTarget target = ResolveTarget(name);
   const uint16_t code = TargetError(name, target);
   if (code != kErrorNone) return code;
-  if (target.exists && !S_ISREG(target.st.st_mode)) return WriteInPlace(target.path, pieces);
 
   std::string temp_path;
   const int fd = CreateTemporary(DirectoryPart(target.path), BasePart(target.path), temp_path);
@@ -211,6 +335,7 @@ uint16_t SaveFileSafely(const std::string& name, std::span<const std::span<const
     [[maybe_unused]] const int owned = fchown(fd, target.st.st_uid, target.st.st_gid);
   }
   bool written = WriteAll(fd, pieces);
+  if (written) PauseForTests();
   if (written && target.exists) {
     written = fchmod(fd, target.st.st_mode & 07777) == 0;
     // Replacing a file: its new content reaches the disk before the rename does. A new file has

@@ -9,28 +9,17 @@ namespace px {
 
 namespace {
 
-struct CodeText {
-  FontCode code;
-  std::string_view text;
-};
-
-constexpr CodeText kFontTexts[] = {
-    {FontCode::kOk, "Ok"},
+// The font layer's own codes, and its own name for a missing file; the other failed opens read
+// as OpenErrorText says.
+constexpr CodeText<FontCode> kFontTexts[] = {
     {FontCode::kFontNotFound, "Font not found"},
-    {FontCode::kPathNotFound, "Path not found"},
-    {FontCode::kTooManyOpenFiles, "Files open too much"},
-    {FontCode::kAccessDenied, "Access denied"},
-    {FontCode::kInvalidAccess, "Incorrect access code to file"},
     {FontCode::kFontTableFull, "Font table is full"},
 };
 
 }  // namespace
 
 std::string_view FontErrorText(FontCode code) {
-  for (const CodeText& entry : kFontTexts) {
-    if (entry.code == code) return entry.text;
-  }
-  return "Error";
+  return LayerErrorText(kFontTexts, code);
 }
 
 std::ostream& operator<<(std::ostream& out, FontCode code) {

@@ -12,16 +12,17 @@
 extern "C" {
 
 // Raised whenever an entry is added, removed or changes its meaning.
-inline constexpr uint32_t kDisplayModuleVersion = 2;
+inline constexpr uint32_t kDisplayModuleVersion = 3;
 // The name of the module's one exported function, of type PxDisplayModuleEntry.
 inline constexpr char kDisplayModuleEntryName[] = "PxDisplayModuleTable";
 
 struct PxDisplayModule {
   uint32_t version;  // kDisplayModuleVersion of the module's build
   uint32_t size;     // sizeof(PxDisplayModule) of the module's build
-  // A new backend with the window's title (UTF-8), starting scale (1..16) and aspect (0 or 1);
-  // null when it cannot be made.
-  void* (*create)(const char* title, int scale, int aspect);
+  // A new backend with the window's title (UTF-8), starting scale (1..16), aspect (0 or 1) and
+  // renderer setting (0 the program's choice, 1 software, 2 accelerated); null when it cannot be
+  // made.
+  void* (*create)(const char* title, int scale, int aspect, int renderer);
   void (*destroy)(void* host);
   // kScreenBytes of screen memory and kDacBytes of DAC values.
   void (*attach_screen)(void* host, const uint8_t* screen_memory, const uint8_t* dac);

@@ -18,6 +18,19 @@ namespace {
 // Longer reasons are cut; a line on the console need not be longer.
 constexpr size_t kReasonBytes = 512;
 
+// The renderer setting as the module's table numbers it.
+int RendererNumber(RendererSetting setting) {
+  switch (setting) {
+    case RendererSetting::kSoftware:
+      return 1;
+    case RendererSetting::kAccelerated:
+      return 2;
+    case RendererSetting::kAuto:
+      return 0;
+  }
+  return 0;
+}
+
 std::string NoDisplay(std::string_view why) {
   return "No display: cannot open the picture window (" + std::string(why) + ")";
 }
@@ -160,7 +173,8 @@ Host& DisplayModuleHost::Backend() {
   const PxDisplayModule* module = LoadModule(m_module_paths, why);
   void* host = nullptr;
   if (module != nullptr) {
-    host = module->create(m_options.title.c_str(), m_options.scale, m_options.aspect ? 1 : 0);
+    host = module->create(m_options.title.c_str(), m_options.scale, m_options.aspect ? 1 : 0,
+                          RendererNumber(m_options.renderer));
     if (host == nullptr) why = "the display module could not start";
   }
   if (host != nullptr) {

@@ -56,8 +56,10 @@ bool ConvertFrame(ScreenMemoryView screen, DacView dac, const PointerImage& poin
   // The pointer covers at most 16 x 16 pixels: convert those again instead of copying the screen.
   if (!pointer.visible) return true;
   ForEachPointerPixel(pointer, [&](int x, int y, int row, int column) {
-    const uint8_t index = PointedIndex(screen[y * kScreenWidth + x], pointer.shape, row, column);
-    out[static_cast<size_t>(y) * pitch_pixels + x] = table[index];
+    const uint8_t under = screen[y * kScreenWidth + x];
+    const uint32_t pointed = table[PointedIndex(under, pointer.shape, row, column)];
+    out[static_cast<size_t>(y) * pitch_pixels + x] =
+        PointerPixel(pointer.shape, row, column) ? PointerColour(pointed, table[under]) : pointed;
   });
   return true;
 }

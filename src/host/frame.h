@@ -40,12 +40,41 @@ constexpr uint8_t PointedIndex(uint8_t index, const CursorShape& shape, int row,
   return static_cast<uint8_t>((index & keep) ^ flip);
 }
 
+// True when a pixel of the pointer is drawn: its cursor-mask bit is 1.
+constexpr bool PointerPixel(const CursorShape& shape, int row, int column) {
+  return (shape.cursor_mask[row] & static_cast<uint16_t>(0x8000u >> column)) != 0;
+}
+
+// Two colours (0xAARRGGBB) closer than this, as the sum of the absolute differences of red,
+// green and blue, cannot be told apart at a glance.
+inline constexpr int kPointerContrast = 96;
+constexpr int ColourDistance(uint32_t a, uint32_t b) {
+  int sum = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int ca = static_cast<int>((a >> shift) & 0xFF);
+    const int cb = static_cast<int>((b >> shift) & 0xFF);
+    sum += ca > cb ? ca - cb : cb - ca;
+  }
+  return sum;
+}
+// The colour a pointer pixel is shown in: the inverted index's colour `pointed`, unless that is
+// close to the colour `under` it (in the default palette index 0 and its inverse 255 are both
+// black); then white or black, whichever differs more from `under`, so that the pointer shows
+// over every picture.
+constexpr uint32_t PointerColour(uint32_t pointed, uint32_t under) {
+  if (ColourDistance(pointed, under) >= kPointerContrast) return pointed;
+  constexpr uint32_t kWhite = 0xFFFFFFFFu;
+  constexpr uint32_t kBlack = 0xFF000000u;
+  return ColourDistance(kWhite, under) >= ColourDistance(kBlack, under) ? kWhite : kBlack;
+}
+
 // Lays the pointer over a copy of the screen memory, clipped at the screen's edges. Nothing
 // happens when the pointer is hidden.
 void CompositePointer(std::span<uint8_t, kScreenBytes> indices, const PointerImage& pointer);
 
 // One frame: the screen memory through the DAC into 320 x 200 words of 0xAARRGGBB, rows
-// `pitch_pixels` words apart, with the pointer composited when it is visible. The screen memory
+// `pitch_pixels` words apart, with the pointer composited when it is visible, each of its pixels
+// in PointerColour. The screen memory
 // itself is only read. Returns false, writing nothing, when the rows are shorter than the screen
 // or `out` cannot hold 200 of them.
 bool ConvertFrame(ScreenMemoryView screen, DacView dac, const PointerImage& pointer,

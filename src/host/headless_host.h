@@ -170,6 +170,8 @@ class HeadlessHost : public Host {
 
   // --- Inspection (none of these is a poll) ---
   const std::vector<std::string>& ConsoleLines() const { return m_console; }
+  // The lines written to standard error.
+  const std::vector<std::string>& ErrorLines() const { return m_error_lines; }
   bool InGraphicsMode() const { return m_graphics; }
   // How often EnterGraphicsMode succeeded.
   int GraphicsModeEntries() const { return m_graphics_entries; }
@@ -214,6 +216,7 @@ class HeadlessHost : public Host {
   void WaitTickChange(uint32_t last) override;
   TimeOfDay GetTimeOfDay() override { return m_time; }
   void WriteLine(std::string_view line) override { m_console.emplace_back(line); }
+  void WriteErrorLine(std::string_view line) override { m_error_lines.emplace_back(line); }
   bool PollConsoleLine() override;
 
   void SetMouseDriverPresent(bool present) { m_mouse_present = present; }
@@ -277,6 +280,7 @@ class HeadlessHost : public Host {
   uint64_t m_press_moves = 0;       // m_clock_moves when the last press was applied
   std::deque<uint8_t> m_keys;
   std::vector<std::string> m_console;
+  std::vector<std::string> m_error_lines;
   std::vector<ScreenSnapshot> m_snapshots;
   const uint8_t* m_screen = nullptr;
   const uint8_t* m_dac = nullptr;

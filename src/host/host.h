@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -93,6 +94,13 @@ class Host {
   // --- Console ---
   // Writes one line (code page 866 bytes, no line end) to standard output.
   virtual void WriteLine(std::string_view line) = 0;
+  // Writes one line to standard error: what a failure was caused by, beside the program's own
+  // texts on standard output, so that scripts reading those keep working. The caller has made
+  // the line printable.
+  virtual void WriteErrorLine(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+  }
   // True once a whole line has arrived on standard input since the last true; never blocks,
   // but may wait about a millisecond when no line has come. End of input is not a line.
   virtual bool PollConsoleLine() = 0;

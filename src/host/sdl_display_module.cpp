@@ -16,13 +16,25 @@ SdlHost& HostOf(void* host) {
   return *static_cast<SdlHost*>(host);
 }
 
-void* Create(const char* title, int scale, int aspect) {
+RendererSetting RendererOf(int renderer) {
+  switch (renderer) {
+    case 1:
+      return RendererSetting::kSoftware;
+    case 2:
+      return RendererSetting::kAccelerated;
+    default:
+      return RendererSetting::kAuto;
+  }
+}
+
+void* Create(const char* title, int scale, int aspect, int renderer) {
   // Nothing may escape the module as an exception.
   try {
     SdlWindowOptions options;
     options.title = title != nullptr ? title : "";
     options.scale = std::clamp(scale, 1, kMaxWindowScale);
     options.aspect = aspect != 0;
+    options.renderer = RendererOf(renderer);
     return new SdlHost(std::move(options));
   } catch (...) {
     return nullptr;

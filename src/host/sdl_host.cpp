@@ -17,6 +17,7 @@
 #include "host/frame.h"
 #include "host/idle_wait.h"
 #include "host/key_translator.h"
+#include "host/sdl_graphics_facts.h"
 #include "host/tick_clock.h"
 #include "host/viewport.h"
 
@@ -67,6 +68,9 @@ struct SdlHost::Impl {
   ~Impl();
 
   std::string OpenWindow();
+  // Creates the renderer and its texture, SDL's software renderer or an accelerated one; false
+  // (and neither kept) when either cannot be created.
+  bool CreateRenderer(bool software);
   void CloseWindow();
   // Sleeps `wait_ms` milliseconds (none for 0), then fetches and handles the waiting events.
   void Pump(int wait_ms);
@@ -112,6 +116,7 @@ struct SdlHost::Impl {
   uint64_t next_present_check = 0;
   uint64_t last_pump = 0;
   uint64_t present_count = 0;
+  uint64_t last_present_ns = 0;
   // Frames begun: each time the frame interval has passed and the screen is looked at.
   uint64_t frame_number = 1;
 };
@@ -159,18 +164,38 @@ std::string SdlHost::Impl::OpenWindow() {
   if (window == nullptr) return NoDisplay(SDL_GetError());
   const WindowSize smallest = WindowSizeForScale(1, options.aspect);
   SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer != nullptr) {
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                kScreenWidth, kScreenHeight);
-  }
+  const bool software_first = SoftwareRendererFirst(options.renderer, GraphicsFactsOf(window));
+  if (!CreateRenderer(software_first)) CreateRenderer(!software_first);
   if (texture == nullptr) {
     std::string reason = NoDisplay(SDL_GetError());
     CloseWindow();
     return reason;
   }
   return {};
+}
+
+bool SdlHost::Impl::CreateRenderer(bool software) {
+  int index = -1;
+  if (software) {
+    // Left to itself SDL draws a software renderer's window surface through an OpenGL texture
+    // when it can, which would load the OpenGL this renderer is chosen to avoid.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+      SDL_RendererInfo info;
+      if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0) {
+        index = i;
+      }
+    }
+  }
+  renderer = SDL_CreateRenderer(window, index,
+                                software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) return false;
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              kScreenWidth, kScreenHeight);
+  if (texture != nullptr) return true;
+  SDL_DestroyRenderer(renderer);
+  renderer = nullptr;
+  return false;
 }
 
 void SdlHost::Impl::CloseWindow() {
@@ -359,7 +384,9 @@ void SdlHost::Impl::Present() {
   std::memcpy(shown_screen.data(), screen, kScreenBytes);
   std::memcpy(shown_dac.data(), dac, kDacBytes);
   shown_pointer = pointer;
-  shown_valid = true;
+  // The frame counts as shown only once it was presented: a failed lock leaves it to be tried
+  // again at the next frame, not skipped until the screen changes.
+  shown_valid = false;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
@@ -381,7 +408,9 @@ void SdlHost::Impl::Present() {
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, &target);
   SDL_RenderPresent(renderer);
+  shown_valid = true;
   ++present_count;
+  last_present_ns = SteadyNs();
 }
 
 SdlHost::SdlHost(SdlWindowOptions options) : m_impl(std::make_unique<Impl>(std::move(options))) {}
@@ -565,6 +594,16 @@ uint64_t SdlHost::FrameNumber() {
 
 uint64_t SdlHost::PresentCount() const {
   return m_impl->present_count;
+}
+
+uint64_t SdlHost::LastPresentNs() const {
+  return m_impl->last_present_ns;
+}
+
+std::string SdlHost::RendererName() const {
+  SDL_RendererInfo info;
+  if (m_impl->renderer == nullptr || SDL_GetRendererInfo(m_impl->renderer, &info) != 0) return {};
+  return info.name;
 }
 
 }  // namespace px

@@ -26,6 +26,7 @@ SdlWindowOptions WindowOptionsFromEnvironment(std::string title) {
   options.title = std::move(title);
   options.scale = ParseScaleSetting(std::getenv("PIXTOR_SCALE"));
   options.aspect = ParseAspectSetting(std::getenv("PIXTOR_ASPECT"));
+  options.renderer = ParseRendererSetting(std::getenv("PIXTOR_RENDERER"));
   return options;
 }
 

@@ -3,128 +3,96 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
+
+#include "screen/flood_fill_work.h"
 
 namespace px {
 namespace {
 
-// The lists start with room for the usual case (160 seeds in a row, 100 seeds for the opposite
-// direction) and grow when a shape has more, so that every fill completes.
-constexpr std::size_t kRowSeedCapacity = 160;
-constexpr std::size_t kTurnSeedCapacity = 100;
-
-struct TurnSeed {
-  int32_t x;
-  int32_t y;
-};
-
-// The state of one FloodFill call: the screen bounds it may touch, the colours, the present
-// direction and the four seed lists.
+// One FloodFill call. A pixel is open when it lies in the clip rectangle, is not the border
+// colour and has not been reached yet; the colour it holds otherwise does not matter, so pixels
+// already in the fill colour are passed through like any other. Reaching a pixel claims the whole
+// open span around it at once (filled, marked, queued), so every span is queued once, the queue
+// never holds more than kMaxFillSpans, and each pixel is read a bounded number of times: by the
+// claim of its own span and by the scans of the spans above and below it.
 class Filler {
  public:
   Filler(Vga& vga, uint8_t border, uint8_t fill)
-      : m_screen(vga.Memory().data()), m_border(border), m_fill(fill) {
+      : m_screen(vga.Memory().data()),
+        m_reached(vga.FillWork().reached),
+        m_pending(vga.FillWork().pending),
+        m_border(border),
+        m_fill(fill) {
     const ClipRectangle& clip = vga.ClipRect();
     m_left = clip.left;
     m_right = std::min<int32_t>(clip.right, kScreenWidth - 1);
     m_top = clip.top;
     m_bottom = std::min<int32_t>(clip.bottom, kScreenHeight - 1);
-    m_row_current.reserve(kRowSeedCapacity);
-    m_row_next.reserve(kRowSeedCapacity);
-    m_turn_pending.reserve(kTurnSeedCapacity);
-    m_turn_collecting.reserve(kTurnSeedCapacity);
   }
 
   bool Contains(int32_t x, int32_t y) const {
     return x >= m_left && x <= m_right && y >= m_top && y <= m_bottom;
   }
 
-  uint8_t At(int32_t x, int32_t y) const {
-    return m_screen[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)];
-  }
+  uint8_t At(int32_t x, int32_t y) const { return m_screen[Offset(x, y)]; }
 
   void Run(int32_t x, int32_t y) {
-    m_direction = -1;
-    FillDirection(x, y);
-    while (!m_turn_collecting.empty()) {
-      std::swap(m_turn_pending, m_turn_collecting);
-      m_direction = -m_direction;
-      while (!m_turn_pending.empty()) {
-        const TurnSeed seed = m_turn_pending.back();
-        FillDirection(seed.x, seed.y);
-        m_turn_pending.pop_back();
-      }
+    m_reached.reset();
+    m_pending.clear();
+    if (m_pending.capacity() < kMaxFillSpans) m_pending.reserve(kMaxFillSpans);
+    Claim(x, y);
+    while (!m_pending.empty()) {
+      const FillSpan span = m_pending.back();
+      m_pending.pop_back();
+      ScanRow(span, span.y - 1);
+      ScanRow(span, span.y + 1);
     }
   }
 
  private:
-  void Set(int32_t x, int32_t y) {
-    m_screen[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] = m_fill;
+  static std::size_t Offset(int32_t x, int32_t y) {
+    return static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x);
   }
 
-  // Fills the span through (x, y) and leaves one seed at the left end of every run of eligible
-  // pixels in the two neighbouring rows.
-  void ScanSpan(int32_t x, int32_t y) {
-    // Only the border colour stops the walk to the left; filled pixels do not.
-    while (x - 1 >= m_left && At(x - 1, y) != m_border) --x;
-    bool row_flag = true;
-    bool turn_flag = true;
-    const int32_t ahead = y + m_direction;
-    const int32_t behind = y - m_direction;
-    const bool ahead_in = ahead >= m_top && ahead <= m_bottom;
-    const bool behind_in = behind >= m_top && behind <= m_bottom;
-    do {
-      Set(x, y);
-      if (ahead_in && At(x, ahead) != m_border) {
-        if (row_flag) {
-          m_row_next.push_back(x);
-          row_flag = false;
-        }
-      } else {
-        row_flag = true;
-      }
-      if (behind_in && At(x, behind) != m_border && At(x, behind) != m_fill) {
-        if (turn_flag) {
-          m_turn_collecting.push_back({x, behind});
-          turn_flag = false;
-        }
-      } else {
-        turn_flag = true;
-      }
-      ++x;
-    } while (x <= m_right && At(x, y) != m_border && At(x, y) != m_fill);
+  // Called only for columns inside the clip rectangle.
+  bool Open(int32_t x, int32_t y) const {
+    const std::size_t at = Offset(x, y);
+    return !m_reached[at] && m_screen[at] != m_border;
   }
 
-  // Fills from (x, y) row by row in the present direction as far as the area reaches.
-  void FillDirection(int32_t x, int32_t y) {
-    m_row_current.clear();
-    m_row_next.clear();
-    ScanSpan(x, y);
-    y += m_direction;
-    do {
-      std::swap(m_row_current, m_row_next);
-      while (!m_row_current.empty()) {
-        const int32_t seed_x = m_row_current.back();
-        ScanSpan(seed_x, y);
-        m_row_current.pop_back();
-      }
-      y += m_direction;
-    } while (!m_row_next.empty());
+  // Fills, marks and queues the open span through the open pixel (x, y); returns its right end.
+  int32_t Claim(int32_t x, int32_t y) {
+    int32_t left = x;
+    while (left > m_left && Open(left - 1, y)) --left;
+    int32_t right = x;
+    while (right < m_right && Open(right + 1, y)) ++right;
+    for (int32_t i = left; i <= right; ++i) {
+      const std::size_t at = Offset(i, y);
+      m_reached[at] = true;
+      m_screen[at] = m_fill;
+    }
+    m_pending.push_back(
+        {static_cast<int16_t>(left), static_cast<int16_t>(right), static_cast<int16_t>(y)});
+    return right;
+  }
+
+  // Claims every open span of row y that touches the columns of the span.
+  void ScanRow(const FillSpan& span, int32_t y) {
+    if (y < m_top || y > m_bottom) return;
+    for (int32_t x = span.left; x <= span.right; ++x) {
+      if (Open(x, y)) x = Claim(x, y);
+    }
   }
 
   uint8_t* m_screen;
+  std::bitset<kScreenBytes>& m_reached;
+  std::vector<FillSpan>& m_pending;
   uint8_t m_border;
   uint8_t m_fill;
   int32_t m_left = 0;
   int32_t m_right = 0;
   int32_t m_top = 0;
   int32_t m_bottom = 0;
-  int32_t m_direction = -1;
-  std::vector<int32_t> m_row_current;
-  std::vector<int32_t> m_row_next;
-  std::vector<TurnSeed> m_turn_pending;
-  std::vector<TurnSeed> m_turn_collecting;
 };
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "screen/vga.h"
 
-#include "screen/shapes.h"
-
 namespace px {
 
+// The sine table is not built here: the shapes and the block turns that read it build it at
+// their first use, so a program that never draws one (a conversion) does not pay for it.
 Vga::Vga(Host* host) : m_host(host) {
-  // The layer's start-up builds the sine table before anything is drawn.
-  SineTable();
   if (m_host != nullptr) m_host->AttachScreen(m_memory, m_dac);
 }
 

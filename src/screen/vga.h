@@ -9,6 +9,7 @@
 
 #include "files/picture.h"
 #include "host/host.h"
+#include "screen/flood_fill_work.h"
 
 namespace px {
 
@@ -34,9 +35,13 @@ class Vga {
   const Palette& Dac() const { return m_dac; }
   Palette& DacRegisters() { return m_dac; }
   const ClipRectangle& ClipRect() const { return m_clip; }
+  // The program keeps the whole screen as its clip rectangle; a narrower one confines the
+  // clipped operations to it.
+  void SetClipRect(const ClipRectangle& clip) { m_clip = clip; }
   bool InGraphicsMode() const { return m_graphics; }
   void SetGraphicsFlag(bool on) { m_graphics = on; }
   Host* GetHost() const { return m_host; }
+  FloodFillWork& FillWork() { return m_fill_work; }
 
  private:
   Host* m_host;
@@ -44,6 +49,7 @@ class Vga {
   Palette m_dac{};
   ClipRectangle m_clip;
   bool m_graphics = false;
+  FloodFillWork m_fill_work;
 };
 
 }  // namespace px

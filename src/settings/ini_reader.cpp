@@ -107,27 +107,40 @@ IniReader IniFromBytes(std::span<const uint8_t> bytes) {
   return reader;
 }
 
-IniReader IniOpen(const std::string& file_name) {
+IniReader IniRead(ByteSource& source) {
   IniReader reader;
-  File file;
-  if (file.OpenRead(file_name) != kErrorNone) return reader;
   // One read of at most the window; a larger file is read as its first kIniWindowBytes bytes.
-  const int64_t size = file.Size();
+  const int64_t size = source.Size();
   if (size < 0) {
-    reader.fault = file.Close();
+    reader.fault = source.Fault() != kErrorNone ? source.Fault() : kErrorReadFault;
     return reader;
   }
   const std::size_t n = static_cast<std::size_t>(std::min<int64_t>(size, kIniWindowBytes));
   std::vector<uint8_t> bytes(n);
-  const std::size_t got = n > 0 ? file.Read(bytes.data(), n) : 0;
-  const uint16_t fault = file.Close();
-  if (fault != kErrorNone) {
-    reader.fault = fault;
+  const std::size_t got = n > 0 ? source.Read(bytes.data(), n) : 0;
+  if (source.Fault() != kErrorNone) {
+    reader.fault = source.Fault();
     return reader;
   }
-  // A file that shrank between the size and the read is treated like one that could not be read.
-  if (got < n) return reader;
+  // A file that shrank between the size and the read could not be read whole: a fault, so that
+  // the quit procedure does not overwrite it with start values.
+  if (got < n) {
+    reader.fault = kErrorReadFault;
+    return reader;
+  }
   reader.text = std::move(bytes);
+  return reader;
+}
+
+IniReader IniOpen(const std::string& file_name) {
+  File file;
+  if (file.OpenRead(file_name) != kErrorNone) return {};
+  IniReader reader = IniRead(file);
+  const uint16_t closed = file.Close();
+  if (reader.fault == kErrorNone && closed != kErrorNone) {
+    reader.fault = closed;
+    reader.text.clear();
+  }
   return reader;
 }
 
@@ -139,12 +152,10 @@ void IniClose(IniReader& reader) {
 int16_t IniFindSection(const IniReader& reader, std::string_view section) {
   const ShortString header_chars("[", section, "]");
   const std::string_view header = header_chars.View();
-  const std::string_view text = View(reader.text);
-  for (std::size_t p = FindFrom(text, header, 0); p != std::string_view::npos;
-       p = FindFrom(text, header, p + 1)) {
-    if (AtLineStart(reader.text, p)) return static_cast<int16_t>(p);
-  }
-  return -1;
+  // The header counts at its first place anywhere, so one after a UTF-8 byte-order mark or a
+  // blank is found too; only the "[" that ends a section must begin a line.
+  const std::size_t p = FindFrom(View(reader.text), header, 0);
+  return p == std::string_view::npos ? int16_t{-1} : static_cast<int16_t>(p);
 }
 
 IniSection IniFindSectionKeys(const IniReader& reader, std::string_view section) {

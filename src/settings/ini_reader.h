@@ -2,11 +2,11 @@
 // Reading INI-style settings files: "[Section]" header lines and "key=value" entry lines.
 //
 // The whole file (at most its first 32767 bytes) is loaded once; every lookup scans those bytes.
-// Matching is byte-exact and case-sensitive. A section header counts only at the start of a
-// line; a key matches anywhere after its section's header (so a key matches the tail of a longer
-// key: keys must be chosen so that none is the tail of one that can come before it). A section
-// ends at the next "[" that starts a line, and a value ends at a carriage return, a line feed,
-// the end of the text or its line's 255th byte.
+// Matching is byte-exact and case-sensitive. A section header counts at its first place in the
+// text, wherever it stands (after a UTF-8 byte-order mark, too); a key matches anywhere after its
+// section's header (so a key matches the tail of a longer key: keys must be chosen so that none is
+// the tail of one that can come before it). A section ends at the next "[" that starts a line, and
+// a value ends at a carriage return, a line feed, the end of the text or its line's 255th byte.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace px {
+
+class ByteSource;
 
 // The reader never loads more than this: the size of the reader's window on the file.
 inline constexpr std::size_t kIniWindowBytes = 32767;
@@ -32,11 +34,14 @@ struct IniReader {
 // Loads `file_name`. Never fails: a missing or unopenable file gives an empty reader, and so does
 // a failed read (with `fault` set so that the caller can say so).
 IniReader IniOpen(const std::string& file_name);
+// The reading of IniOpen over an open source, read from its start: a source that gives fewer
+// bytes than its size promised (a file that shrank while it was read) is a read fault.
+IniReader IniRead(ByteSource& source);
 // A reader over bytes already in memory (their first kIniWindowBytes).
 IniReader IniFromBytes(std::span<const uint8_t> bytes);
 void IniClose(IniReader& reader);
 
-// The position of the header "[" + section + "]" at the start of a line, or -1.
+// The position of the first "[" + section + "]" in the text, or -1.
 int16_t IniFindSection(const IniReader& reader, std::string_view section);
 // The first line from `start` on that holds key + "=", from the key to the end of its value (at
 // most 255 bytes); empty when the section ends first or the key is not there.

@@ -6,16 +6,18 @@
 
 namespace px {
 
-enum class FileKind { kNone, kVga, kBlk, kBmp, kPal, kFnt };
+enum class FileKind { kNone, kVga, kBlk, kBmp, kPng, kPal, kFnt };
 
-// Substring tests in the order VGA, BLK, BMP, PAL, FNT, each in its all-lower and all-upper form
+// Substring tests in the order VGA, BLK, BMP, PNG, PAL, FNT, each in its all-lower and all-upper
+// form
 // (".vga" or ".VGA"); a later match replaces an earlier one, so "x.vga.bmp" is BMP and "x.Bmp"
 // is none. `name` is the file name alone, without its directory.
 FileKind FileKindOfName(std::string_view name);
 
-// VGA, BLK and BMP files hold the picture itself.
+// VGA, BLK, BMP and PNG files hold the picture itself.
 constexpr bool IsPictureKind(FileKind kind) {
-  return kind == FileKind::kVga || kind == FileKind::kBlk || kind == FileKind::kBmp;
+  return kind == FileKind::kVga || kind == FileKind::kBlk || kind == FileKind::kBmp ||
+         kind == FileKind::kPng;
 }
 
 }  // namespace px

@@ -32,6 +32,9 @@ void FileOperations::LoadByExtension(const std::string& path, const std::string&
     case FileKind::kBmp:
       m_pictures.LoadBmp(file, palette, picture);
       break;
+    case FileKind::kPng:
+      m_pictures.LoadPng(file, palette, picture);
+      break;
     case FileKind::kPal:
       m_palettes.LoadPal(file, palette);
       break;
@@ -66,6 +69,9 @@ FileKind FileOperations::SaveByExtension(const std::string& path, const std::str
     case FileKind::kBmp:
       m_pictures.SaveBmp(file, palette, picture);
       break;
+    case FileKind::kPng:
+      m_pictures.SavePng(file, palette, picture);
+      break;
     case FileKind::kPal:
       m_palettes.SavePal(file, palette);
       break;
@@ -77,6 +83,12 @@ FileKind FileOperations::SaveByExtension(const std::string& path, const std::str
   }
   const bool clean = ReportFileErrors();
   return clean ? kind : FileKind::kNone;
+}
+
+bool FileOperations::WouldWrite(const std::string& name, const Picture& picture) {
+  const FileKind kind = FileKindOfName(name);
+  if (kind == FileKind::kVga) return picture.width == kVgaWidth && picture.height == kVgaHeight;
+  return kind != FileKind::kNone;
 }
 
 bool FileOperations::ReportFileErrors() {

@@ -21,19 +21,23 @@ class FileOperations {
  public:
   FileOperations(PictureFiles& pictures, PaletteFiles& palettes, ShowMessageFn show_message);
 
-  // Loads path + name by the name's extension: VGA, BLK and BMP into `picture` and `palette`,
+  // Loads path + name by the name's extension: VGA, BLK, BMP and PNG into `picture` and `palette`,
   // PAL into `palette` alone, FNT into `font_image`; an unknown extension reads nothing. A
   // failure leaves the targets as they were and is reported in a message window.
   void LoadByExtension(const std::string& path, const std::string& name, Palette& palette,
                        Picture& picture, std::span<uint8_t> font_image);
 
   // Saves to path + name by the name's extension: VGA (only a 320 x 200 picture; any other size
-  // is refused with a message and nothing is written), BLK and BMP write `picture` with
+  // is refused with a message and nothing is written), BLK, BMP and PNG write `picture` with
   // `palette`, PAL the palette alone, FNT the bytes of `font_image`. Failures are reported in a
   // message window. Returns the kind of file written whole, or kNone when nothing was written,
   // the save was refused, or a layer reported a failure.
   FileKind SaveByExtension(const std::string& path, const std::string& name, const Palette& palette,
                            const Picture& picture, std::span<const uint8_t> font_image);
+
+  // True when SaveByExtension would try to write `name` for `picture`: a known extension, and
+  // for VGA a 320 x 200 picture.
+  static bool WouldWrite(const std::string& name, const Picture& picture);
 
   // Shows the codes the two file layers have collected, the picture layer's first, each under
   // the title " Ошибка". Returns true when both were 0.

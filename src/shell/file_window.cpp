@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "files/file_services.h"
 #include "fonts/picture_colour.h"
 #include "screen/key_codes.h"
 #include "screen/primitives.h"
@@ -23,10 +24,12 @@ struct FormatRow {
   std::string_view text;
   uint16_t x;
   std::string_view mask;
+  // The files of a kind listed with the format's own: PNG pictures are bitmaps too.
+  std::string_view second_mask = {};
 };
 
 constexpr std::array<FormatRow, kFormats> kFormatRows = {{
-    {"BMP", 6, "*.bmp"},
+    {"BMP", 6, "*.bmp", "*.png"},
     {"VGA", 37, "*.vga"},
     {"BLK", 68, "*.blk"},
     {"PAL", 99, "*.pal"},
@@ -40,9 +43,12 @@ constexpr uint16_t kListLines = 13;
 
 FileWindow::FileWindow(Pixtor& shell, PictureFiles& pictures, PaletteFiles& palettes)
     : m_shell(shell),
-      m_operations(pictures, palettes, [this](const std::string& title, const std::string& text) {
-        MessageBox(m_shell.Tk(), title, text);
-      }) {}
+      m_file_name(shell.Doc().FileName()),
+      m_operations(pictures, palettes,
+                   [this](const std::string& title, const std::string& text) {
+                     MessageBox(m_shell.Tk(), title, text);
+                   }),
+      m_question(shell.Tk()) {}
 
 void FileWindow::Build() {
   Window& w = m_window;
@@ -80,6 +86,7 @@ void FileWindow::Build() {
   InitList(
       m_list_result, 3, 64, 90, kListLines, 1, 0,
       [this](std::string& text, int32_t item) { text = m_table.ItemText(item); }, m_list);
+  m_question.Build();
 }
 
 uint16_t FileWindow::Run() {
@@ -111,7 +118,8 @@ void FileWindow::FollowFormat(std::optional<std::size_t> before) {
   std::string& directory = DirectoryPath(*after);
   if (after == before && m_path != directory) directory = m_path;
   m_path = directory;
-  m_list.ItemCount = m_table.FillFileTable(m_path + std::string(kFormatRows[*after].mask));
+  m_list.ItemCount = m_table.FillFileTable(m_path + std::string(kFormatRows[*after].mask),
+                                           kFormatRows[*after].second_mask);
   // A list remembered further down than the new directory reaches starts at its last page.
   const int32_t last_top = std::max<int32_t>(1, m_list.ItemCount - m_list.PageSize + 1);
   m_list.Top = static_cast<int16_t>(std::clamp<int32_t>(m_list_tops[*after], 1, last_top));
@@ -129,7 +137,7 @@ uint16_t FileWindow::FileListArea(uint16_t mode, uint16_t x, uint16_t y) {
   const uint16_t result = SelectListArea(tk, mode, x, y, m_list);
   // Only a row actually chosen names a file: not an arrow, the track, Esc or an empty list.
   if (mode == kAreaRun && m_list.RowChosen) {
-    m_file_name = m_table.Entry(m_list.Base + m_list.Selected - 1);
+    m_file_name = m_disk_names.FromDisk(m_table.DiskEntry(m_list.Base + m_list.Selected - 1));
   }
   return result;
 }
@@ -150,41 +158,77 @@ uint16_t FileWindow::PreviewArea(uint16_t mode, uint16_t x, uint16_t y) {
     const auto sx = static_cast<int16_t>(x);
     const auto sy = static_cast<int16_t>(y);
     SunkenBox(tk, sx + 140, sy + 85, sx + 315, sy + 195);
-    StretchPut(tk.vga, sx + 141, sy + 86, sx + 315, sy + 195, m_shell.MainPicture());
+    StretchPut(tk.vga, sx + 141, sy + 86, sx + 315, sy + 195, m_shell.Doc().MainPicture());
   }
   return kResultStay;
 }
 
 uint16_t FileWindow::NewCommand() {
-  FillPicture(m_shell.MainPicture(), kMaxPicturePixels, m_shell.Tk().TextColour);
-  const std::span<uint8_t> font = m_shell.FontImage();
+  m_f2_screen.clear();
+  FillPicture(m_shell.Doc().MainPicture(), kMaxPicturePixels, m_shell.Tk().TextColour);
+  const std::span<uint8_t> font = m_shell.Doc().FontImage();
   std::fill(font.begin() + kFontHeaderBytes, font.end(), uint8_t{0});
   return kResultStay;
 }
 
 uint16_t FileWindow::LoadCommand() {
-  m_operations.LoadByExtension(m_path, m_file_name, m_shell.PicturePalette(), m_shell.MainPicture(),
-                               m_shell.FontImage());
+  m_f2_screen.clear();
+  m_operations.LoadByExtension(NameOnDisk(m_path), NameOnDisk(m_file_name),
+                               m_shell.Doc().PicturePalette(), m_shell.Doc().MainPicture(),
+                               m_shell.Doc().FontImage());
   // Also after a failure, an FNT load or an unknown extension: the screen shows the picture
   // palette, with interface colours chosen from it.
-  m_shell.PickInterfaceColours(m_shell.PicturePalette());
+  m_shell.PickInterfaceColours(m_shell.Doc().PicturePalette());
   m_shell.ShowPicturePalette();
   return kResultStay;
 }
 
-uint16_t FileWindow::SaveCommand() {
-  const FileKind written = m_operations.SaveByExtension(
-      m_path, m_file_name, m_shell.PicturePalette(), m_shell.MainPicture(), m_shell.FontImage());
+FileKind FileWindow::SavePicture(const Picture& picture) {
+  m_f2_screen.clear();
+  const FileKind written = m_operations.SaveByExtension(NameOnDisk(m_path), NameOnDisk(m_file_name),
+                                                        m_shell.Doc().PicturePalette(), picture,
+                                                        m_shell.Doc().FontImage());
   // Only a picture written whole saves the work; a palette, a font, a refusal or a failure
   // leaves the question of unsaved changes as it was.
-  if (IsPictureKind(written)) m_shell.SetSavedFlag(kSaved);
+  if (IsPictureKind(written)) m_shell.Doc().MarkSaved();
+  return written;
+}
+
+uint16_t FileWindow::SaveCommand() {
+  SavePicture(m_shell.Doc().MainPicture());
   return kResultStay;
 }
 
+uint16_t FileWindow::F2Command(const Picture& seen, const Picture& written) {
+  if (!IsPictureKind(SavePicture(written))) return kResultStay;
+  const std::size_t pixels = std::size_t{seen.width} * seen.height;
+  m_f2_screen.assign(seen.pixels.begin(),
+                     seen.pixels.begin() + static_cast<std::ptrdiff_t>(pixels));
+  return kResultStay;
+}
+
+bool FileWindow::KeepsF2Save(const Picture& picture) {
+  if (m_f2_screen.empty()) return true;
+  const std::size_t pixels = std::size_t{picture.width} * picture.height;
+  const bool same = pixels == m_f2_screen.size() &&
+                    std::equal(m_f2_screen.begin(), m_f2_screen.end(), picture.pixels.begin());
+  if (!same) m_f2_screen.clear();
+  return same;
+}
+
 uint16_t FileWindow::F3Command() {
-  GetDacPalette(m_shell.Tk().vga, m_shell.BlockPalette());
-  const Picture& block = m_shell.BlockBuffer();
-  m_operations.SaveByExtension(m_path, m_file_name, m_shell.BlockPalette(), block,
+  m_f2_screen.clear();
+  GetDacPalette(m_shell.Tk().vga, m_shell.Doc().BlockPalette());
+  const Picture& block = m_shell.Doc().BlockBuffer();
+  const std::string path = NameOnDisk(m_path);
+  const std::string name = NameOnDisk(m_file_name);
+  // A block is never written over a file without the user's word: the name is often the
+  // picture's own.
+  if (m_operations.WouldWrite(name, block) && NameExists(path + name) &&
+      !m_question.Ask(m_file_name)) {
+    return kResultStay;
+  }
+  m_operations.SaveByExtension(path, name, m_shell.Doc().BlockPalette(), block,
                                FontImageOfRecord(block));
   return kResultStay;
 }

@@ -8,11 +8,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "files/palette_files.h"
 #include "files/picture_files.h"
+#include "shell/disk_names.h"
 #include "shell/file_operations.h"
 #include "shell/file_table.h"
+#include "shell/replace_question.h"
 #include "toolkit/records.h"
 
 namespace px {
@@ -36,16 +40,30 @@ class FileWindow {
   uint16_t LoadCommand();
   uint16_t SaveCommand();
   uint16_t F3Command();
+  // F2: writes `written` (the picture as the user sees it, or the main picture where that shows
+  // the same) under the path and file name; `seen` is the screen it stands for. While the screen
+  // stays as F2 wrote it, storing it into the main picture leaves the work saved.
+  uint16_t F2Command(const Picture& seen, const Picture& written);
+  // False while the last write was F2's and `picture` is not the screen it wrote: the work has
+  // changed since. Once false, F2's screen is forgotten.
+  bool KeepsF2Save(const Picture& picture);
+  bool HoldsF2Save() const { return !m_f2_screen.empty(); }
 
   // Path := the BLK directory, and the list filled from it (the end of the set-up).
   void StartList();
 
-  std::string& FileName() { return m_file_name; }
+  // A name from the disk (a font list row, the command line) as Pixtor holds it; while it is
+  // used unchanged it opens the file it came from.
+  std::string NameFromDisk(std::string_view disk_name) { return m_disk_names.FromDisk(disk_name); }
+  // A path or name that Pixtor holds, as the file layer opens it.
+  std::string NameOnDisk(std::string_view name) const { return m_disk_names.ToDisk(name); }
+
   std::string& Path() { return m_path; }
   FileNameTable& Table() { return m_table; }
   Window& Record() { return m_window; }
   ListBox& List() { return m_list; }
   Group& FormatGroup() { return m_format_group; }
+  ReplaceQuestion& Question() { return m_question; }
   FileOperations& Operations() { return m_operations; }
 
  private:
@@ -59,16 +77,24 @@ class FileWindow {
   uint16_t FileListArea(uint16_t mode, uint16_t x, uint16_t y);
   uint16_t FormatGroupArea(uint16_t mode, uint16_t x, uint16_t y);
   uint16_t PreviewArea(uint16_t mode, uint16_t x, uint16_t y);
+  // Saves `picture` with the picture palette by the file name's extension; returns what was
+  // written whole. The saved flag follows.
+  FileKind SavePicture(const Picture& picture);
 
   Pixtor& m_shell;
+  // The document's file name, which the file-name field edits.
+  std::string& m_file_name;
   FileOperations m_operations;
   Window m_window;
   Group m_format_group;
   ListBox m_list;
   std::string m_path;
-  std::string m_file_name;
   std::string m_list_result;
   FileNameTable m_table;
+  DiskNames m_disk_names;
+  ReplaceQuestion m_question;
+  // The screen F2 wrote last, until another write, a load or New (empty: none).
+  std::vector<uint8_t> m_f2_screen;
   // 0 = chosen (BLK at start), in the order BMP, VGA, BLK, PAL, FNT.
   std::array<uint8_t, kFormats> m_format_flags{1, 1, 0, 1, 1};
   std::array<int16_t, kFormats> m_list_tops{1, 1, 1, 1, 1};

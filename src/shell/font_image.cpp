@@ -1,6 +1,7 @@
 #include "shell/font_image.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "files/file_services.h"
 #include "files/safe_save.h"
@@ -18,14 +19,25 @@ void LoadFntImage(PaletteFiles& layer, const std::string& file, std::span<uint8_
     layer.SetPaletteFileCode(PaletteFileCode::kNeedFntFile);
     return;
   }
-  if (image.size() >= kFontHeaderBytes) {
-    in.Read(&image[0], 1);
-    in.Read(&image[1], 1);
+  const uint16_t read = ReadFntImage(in, image);
+  const uint16_t closed = in.Close();
+  layer.SetPaletteFileCode(FileCode<PaletteFileCode>(read != kErrorNone ? read : closed));
+}
+
+uint16_t ReadFntImage(ByteSource& source, std::span<uint8_t> image) {
+  // Read into a copy, so that a read failing halfway leaves the font image as it was; a short
+  // file keeps what it lacks from before.
+  std::vector<uint8_t> read(image.begin(), image.end());
+  if (read.size() >= kFontHeaderBytes) {
+    source.Read(&read[0], 1);
+    source.Read(&read[1], 1);
     const std::size_t glyph_bytes =
-        std::min(FontGlyphBytes(image[0], image[1]), image.size() - kFontHeaderBytes);
-    in.Read(image.data() + kFontHeaderBytes, glyph_bytes);
+        std::min(FontGlyphBytes(read[0], read[1]), read.size() - kFontHeaderBytes);
+    source.Read(read.data() + kFontHeaderBytes, glyph_bytes);
   }
-  layer.SetPaletteFileCode(FileCode<PaletteFileCode>(in.Close()));
+  const uint16_t fault = source.Fault();
+  if (fault == kErrorNone) std::copy(read.begin(), read.end(), image.begin());
+  return fault;
 }
 
 void SaveFntImage(PaletteFiles& layer, const std::string& file, std::span<const uint8_t> image) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "files/byte_source.h"
 #include "files/palette_files.h"
 #include "files/picture.h"
 
@@ -22,7 +23,12 @@ using FontImage = std::array<uint8_t, kFontImageBytes>;
 // image keeps its bytes. The result code goes to the palette-file layer: the open's error number,
 // PaletteFileCode::kNeedFntFile for a name without ".fnt" or ".FNT", or a read fault.
 // An image shorter than the header calls for is filled only as far as it holds.
+// The image changes only when the whole read succeeded: a read that fails halfway leaves it as it
+// was.
 void LoadFntImage(PaletteFiles& layer, const std::string& file, std::span<uint8_t> image);
+// The reading of the above over an opened source, from its current position; returns 0 or the
+// source's fault. Nothing is set in the layer.
+uint16_t ReadFntImage(ByteSource& source, std::span<uint8_t> image);
 
 // Writes the header bytes of `image` and the glyph data they call for. `image` is the font image,
 // or any other record read as bytes (F3 writes the block buffer's record this way).

@@ -9,6 +9,7 @@
 #include "screen/primitives.h"
 #include "shell/coordinate_readout.h"
 #include "shell/interface_colours.h"
+#include "shell/screen_under_window.h"
 #include "shell/shell_texts.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_box.h"
@@ -98,9 +99,9 @@ int Pixtor::SetUp(const std::vector<std::string>& args) {
     m_host.WriteLine(SettingsReadFailureLine(m_options.settings_file, read_code));
     return kExitFailure;
   }
-  ForeColour = 10;
-  BackColour = 9;
-  m_saved = kSaved;
+  m_document.ForeColour = 10;
+  m_document.BackColour = 9;
+  m_document.MarkSaved();
 
   const std::string no_screen = SetGraphicsMode(m_vga);
   if (!no_screen.empty()) {
@@ -115,34 +116,35 @@ int Pixtor::SetUp(const std::vector<std::string>& args) {
     m_host.WriteLine(StartupErrorText(m_tk, startup));
     return kExitFailure;
   }
-  if (ReserveBuffers(m_tk, m_buffers)) return kExitFailure;
+  if (ReserveBuffers(m_tk, m_document.Buffers())) return kExitFailure;
 
   // The interface palette: the screen's, with the title, face and shadow entries set; the other
   // two palettes start as the screen's too.
-  Palette& interface_palette = InterfacePalette();
+  Palette& interface_palette = m_document.InterfacePalette();
   GetDacPalette(m_vga, interface_palette);
   SetPaletteEntry(interface_palette, m_tk.TitleColour, 0, 0, 32);
   SetPaletteEntry(interface_palette, m_tk.FaceColour, 48, 48, 48);
   SetPaletteEntry(interface_palette, m_tk.ShadowColour, 32, 32, 32);
   SetDacPalette(m_vga, interface_palette);
-  GetDacPalette(m_vga, PicturePalette());
-  GetDacPalette(m_vga, BlockPalette());
+  GetDacPalette(m_vga, m_document.PicturePalette());
+  GetDacPalette(m_vga, m_document.BlockPalette());
 
-  FillPicture(MainPicture(), kMaxPicturePixels, m_tk.TextColour);
-  MainPicture().width = kScreenWidth;
-  MainPicture().height = kScreenHeight;
-  FillPicture(BlockBuffer(), kMaxPicturePixels, m_tk.TextColour);
-  BlockBuffer().width = 20;
-  BlockBuffer().height = 20;
-  FontImage()[0] = 8;
-  FontImage()[1] = 8;
+  FillPicture(m_document.MainPicture(), kMaxPicturePixels, m_tk.TextColour);
+  m_document.MainPicture().width = kScreenWidth;
+  m_document.MainPicture().height = kScreenHeight;
+  FillPicture(m_document.BlockBuffer(), kMaxPicturePixels, m_tk.TextColour);
+  m_document.BlockBuffer().width = 20;
+  m_document.BlockBuffer().height = 20;
+  m_document.FontImage()[0] = 8;
+  m_document.FontImage()[1] = 8;
 
   m_mouse.MouseSetCursor(ArrowCursor);
   BuildWindows();
 
-  FileName() = std::string(kDefaultPictureName);
-  if (args.size() > 1) FileName() = args[1];
-  if (FileName() != kDefaultPictureName) {
+  m_document.FileName() = std::string(kDefaultPictureName);
+  // The shell gives the name in UTF-8; Pixtor holds it in code page 866.
+  if (args.size() > 1) m_document.FileName() = NameFromDisk(args[1]);
+  if (m_document.FileName() != kDefaultPictureName) {
     Path().clear();
     m_file_window.LoadCommand();
   } else {
@@ -162,9 +164,9 @@ int Pixtor::MainLoop() {
 }
 
 bool Pixtor::QuitProcedure(int& exit_code) {
-  if (m_saved == kUnsaved) {
+  if (!m_document.IsSaved()) {
     if (RunWindow(m_tk, m_information) != kResultQuit) return false;
-    m_saved = kSaved;
+    m_document.MarkSaved();
   }
   SetTextMode(m_vga);
   m_settings.Chelp = {m_tk.Help.X, m_tk.Help.Y};
@@ -252,7 +254,7 @@ uint16_t Pixtor::InformationYes() {
   const uint16_t result = m_file_window.Run();
   // Leaving the File window to quit while the picture is still unsaved asks again: only "No"
   // gives the work up.
-  if (result == kResultQuit && m_saved == kUnsaved) return kResultStay;
+  if (result == kResultQuit && !m_document.IsSaved()) return kResultStay;
   return result;
 }
 
@@ -266,7 +268,7 @@ void Pixtor::BuildEditingWindow(EditingWindow which) {
   const uint16_t count = factory == m_options.editing.end() ? 0 : row.count;
   InitWindow(row.title, position.x, position.y, row.width, row.height, count, NoDraw, w);
   if (factory != m_options.editing.end() && factory->second) {
-    m_modules[index] = factory->second(*this, w);
+    m_modules[index] = factory->second(Context(), w);
   }
 }
 
@@ -282,22 +284,37 @@ Window& Pixtor::EditingWindowRecord(EditingWindow which) {
 }
 
 void Pixtor::StoreScreen() {
-  if (StoreScreenInto(m_vga, MainPicture())) m_saved = kUnsaved;
+  const bool changed = StoreScreenInto(m_vga, m_document.MainPicture());
+  // After F2 the file holds the screen, not the main picture: the work is unsaved as soon as
+  // what is stored differs from what F2 wrote, also when the main picture did not change.
+  if (m_file_window.HoldsF2Save()) {
+    if (!m_file_window.KeepsF2Save(m_document.MainPicture())) m_document.MarkUnsaved();
+  } else if (changed) {
+    m_document.MarkUnsaved();
+  }
+}
+
+uint16_t Pixtor::F2Command(const Window& window) {
+  Picture seen = MakePicture();
+  ScreenUnderWindow(m_vga, window, seen);
+  const Picture& main = m_document.MainPicture();
+  const bool shows_main = ShowsPicture(seen, main, m_tk.TextColour);
+  return m_file_window.F2Command(seen, shows_main ? main : seen);
 }
 
 void Pixtor::ShowMainPicture() {
   m_mouse.MouseHide();
-  PutImage(m_vga, 0, 0, MainPicture());
+  PutImage(m_vga, 0, 0, m_document.MainPicture());
   m_mouse.MouseShow();
 }
 
 uint16_t Pixtor::ShowInterfacePalette() {
-  SetDacPalette(m_vga, InterfacePalette());
+  SetDacPalette(m_vga, m_document.InterfacePalette());
   return 0;
 }
 
 uint16_t Pixtor::ShowPicturePalette() {
-  SetDacPalette(m_vga, PicturePalette());
+  SetDacPalette(m_vga, m_document.PicturePalette());
   return 0;
 }
 
@@ -307,6 +324,10 @@ void Pixtor::PickInterfaceColours(const Palette& palette) {
 
 void Pixtor::CoordinateReadout() {
   px::CoordinateReadout(m_tk, m_settings.Printcoord);
+}
+
+void Pixtor::ErrorBox(std::string_view text) {
+  MessageBox(m_tk, Cp866FromUtf8(kErrorTitleUtf8), text);
 }
 
 }  // namespace px

@@ -1,13 +1,13 @@
 #pragma once
 // Pixtor, the picture editor: start-up, the menu bar and its main loop, the quit procedure, and
-// the state every window shares (buffers, palettes, the saved flag, the current colours, the file
-// name). The editing windows reach the shell through the public part of this class.
+// the owner of every window, the document and the settings. The editing windows do not see this
+// class: they get the document, the toolkit, the settings and the shell's commands
+// (EditingCommands, which Pixtor implements).
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -21,11 +21,11 @@
 #include "screen/timer.h"
 #include "screen/vga.h"
 #include "settings/editor_settings.h"
-#include "shell/editing_module.h"
+#include "shell/document.h"
+#include "shell/editing_commands.h"
 #include "shell/file_table.h"
 #include "shell/file_window.h"
 #include "shell/help_windows.h"
-#include "shell/picture_buffers.h"
 #include "toolkit/events.h"
 #include "toolkit/records.h"
 #include "toolkit/toolkit.h"
@@ -47,7 +47,7 @@ struct PixtorOptions {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 
-class Pixtor {
+class Pixtor final : public EditingCommands {
  public:
   explicit Pixtor(Host& host, PixtorOptions options = {});
   ~Pixtor();
@@ -65,64 +65,63 @@ class Pixtor {
   int SetUp(const std::vector<std::string>& args);
   int MainLoop();
 
-  // --- What the editing windows share ---
+  // --- For the shell's own windows and for tests ---
   Toolkit& Tk() { return m_tk; }
-  Host& GetHost() { return m_host; }
   EditorSettings& Settings() { return m_settings; }
 
-  Picture& MainPicture() { return *m_buffers.main_picture; }
-  Picture& BlockBuffer() { return *m_buffers.block_buffer; }
-  Palette& BlockPalette() { return *m_buffers.block_palette; }
-  Palette& PicturePalette() { return *m_buffers.picture_palette; }
-  Palette& InterfacePalette() { return *m_buffers.interface_palette; }
-  std::span<uint8_t> TextFontBuffer() { return {m_buffers.text_font, kFontImageBytes}; }
-  Picture& MagnifyPicture() { return *m_buffers.magnify_picture; }
-  Picture& MagnifyUndo() { return *m_buffers.magnify_undo; }
-  Palette& PaletteEditorPalette() { return *m_buffers.palette_editor_palette; }
-  std::span<uint8_t> FontImage() { return {m_buffers.font_image, kFontImageBytes}; }
-  Picture& GlyphGrid() { return *m_buffers.glyph_grid; }
-
-  // The drawing colours of every editing window.
-  uint8_t ForeColour = 10;
-  uint8_t BackColour = 9;
-
-  // 1 when the main picture holds no unsaved changes, 0 when it does.
-  uint8_t SavedFlag() const { return m_saved; }
-  void SetSavedFlag(uint8_t saved) { m_saved = saved; }
-
-  // Stores the screen into the main picture (which becomes 320 x 200); when that changes what
-  // the main picture held, the saved flag becomes 0. The caller hides the pointer around it.
-  void StoreScreen();
-  // Puts the main picture at the screen's top-left corner, in its own size.
-  void ShowMainPicture();
-  // The F11 and F12 hot keys: the interface palette or the picture palette into the DAC. Both
-  // return 0 (a hot key's result is not used).
-  uint16_t ShowInterfacePalette();
-  uint16_t ShowPicturePalette();
-  // Chooses the five interface colours from `palette`.
-  void PickInterfaceColours(const Palette& palette);
-  // The pointer position next to the pointer, unless Printcoord is 1.
-  void CoordinateReadout();
-
-  // F2: saves the main picture under the path and file name; F3: saves the block buffer with
-  // the screen's palette under them. Both return 283.
-  uint16_t F2Command() { return m_file_window.SaveCommand(); }
-  uint16_t F3Command() { return m_file_window.F3Command(); }
-  // The File window's file name (the Text editor borrows it for its font list) and path.
-  std::string& FileName() { return m_file_window.FileName(); }
+  // The picture being edited, with its palettes, the block buffer, the file name, the saved
+  // flag and the drawing colours.
+  Document& Doc() { return m_document; }
+  // The File window's path and file list.
   std::string& Path() { return m_file_window.Path(); }
   FileNameTable& FileTable() { return m_file_window.Table(); }
-  int16_t FillFileTable(std::string_view pattern) {
+
+  // --- The shell's commands (EditingCommands) ---
+  // Stores the screen into the main picture (which becomes 320 x 200); when that changes what
+  // the main picture held, the document is marked unsaved (after F2: when the screen is not the
+  // one F2 wrote). The caller hides the pointer around it.
+  void StoreScreen() override;
+  // Puts the main picture at the screen's top-left corner, in its own size.
+  void ShowMainPicture() override;
+  // The F11 and F12 hot keys: the interface palette or the picture palette into the DAC. Both
+  // return 0 (a hot key's result is not used).
+  uint16_t ShowInterfacePalette() override;
+  uint16_t ShowPicturePalette() override;
+  // Chooses the five interface colours from `palette`.
+  void PickInterfaceColours(const Palette& palette) override;
+  // The pointer position next to the pointer, unless Printcoord is 1.
+  void CoordinateReadout() override;
+
+  // F2 in the editing window `window` (shown by RunWindow): saves the picture as the screen
+  // shows it under the window, under the path and file name; the main picture, the undo copy,
+  // is not changed. Where the screen shows the main picture as the window opened over it, the
+  // main picture is written in its own size. F3: saves the block buffer with the screen's
+  // palette under them, asking first when that would replace a file. Both return 283.
+  uint16_t F2Command(const Window& window) override;
+  uint16_t F3Command() override { return m_file_window.F3Command(); }
+  int16_t FillFileTable(std::string_view pattern) override {
     return m_file_window.Table().FillFileTable(pattern);
   }
+  std::string FileTableItem(int32_t item) override { return m_file_window.Table().ItemText(item); }
+  std::string FileTableDiskEntry(int32_t item) override {
+    return m_file_window.Table().DiskEntry(item);
+  }
+  // Names between Pixtor (code page 866) and the disk: see FileWindow.
+  std::string NameFromDisk(std::string_view disk_name) override {
+    return m_file_window.NameFromDisk(disk_name);
+  }
+  std::string NameOnDisk(std::string_view name) const override {
+    return m_file_window.NameOnDisk(name);
+  }
+  void ErrorBox(std::string_view text) override;
 
   // Runs an editing window's command, or says that it is not built yet. Returns its result.
-  uint16_t RunEditingWindow(EditingWindow which);
-  Window& EditingWindowRecord(EditingWindow which);
+  uint16_t RunEditingWindow(EditingWindow which) override;
+  Window& EditingWindowRecord(EditingWindow which) override;
+  // What the editing modules are given.
+  EditingContext Context() { return {m_tk, m_document, m_settings, *this}; }
 
-  // The windows of the shell itself, for tests.
-  Window& MenuBar() { return m_menu_bar; }
-  Window& InformationWindow() { return m_information; }
+  // The shell's own windows, for tests.
   FileWindow& Files() { return m_file_window; }
   HelpWindows& Help() { return m_help_windows; }
 
@@ -148,8 +147,7 @@ class Pixtor {
   PictureFiles m_picture_files;
   PaletteFiles m_palette_files;
   EditorSettings m_settings;
-  PictureBuffers m_buffers;
-  uint8_t m_saved = kSaved;
+  Document m_document;
   bool m_toolkit_started = false;
 
   Window m_menu_bar;

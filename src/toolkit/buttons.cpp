@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "screen/coord.h"
 #include "screen/primitives.h"
 #include "toolkit/records.h"
 #include "toolkit/tick_deadline.h"
@@ -11,15 +12,12 @@
 namespace px {
 namespace {
 
-int16_t At(int32_t v) {
-  return static_cast<int16_t>(v);
-}
-
-// The caption's x: centred with the originals' unsigned word arithmetic. A caption wider than its
-// button is a limit the callers respect (it then lands off the screen and is not drawn).
+// The caption's x: centred in unsigned 16-bit arithmetic, so a caption wider than its button
+// wraps round to a large x. That is a limit the callers respect (such a caption lands off the
+// screen and is not drawn).
 int16_t CaptionX(const Toolkit& tk, int16_t x, uint16_t w, std::string_view caption) {
   const auto span = static_cast<uint16_t>(w - caption.size() * tk.CharW + 1);
-  return At(static_cast<uint16_t>(x + span / 2));
+  return Coord(static_cast<uint16_t>(x + span / 2));
 }
 
 // Characters a field shows while editing: w div CharW + 1. A font with no width counts as one
@@ -29,31 +27,31 @@ int32_t VisibleChars(const Toolkit& tk, uint16_t w) {
 }
 
 void ClearField(Toolkit& tk, int16_t x, int16_t y, uint16_t w) {
-  Bar(tk.vga, x, At(y - 1), At(x + w), At(y + 8), tk.LightColour);
+  Bar(tk.vga, x, Coord(y - 1), Coord(x + w), Coord(y + 8), tk.LightColour);
 }
 
 }  // namespace
 
 void DrawButtonUp(Toolkit& tk, int16_t x, int16_t y, uint16_t w, std::string_view caption) {
-  RaisedBox(tk, x, y, At(x + w - 1), At(y + 10));
-  DrawUiText(tk, CaptionX(tk, x, w, caption), At(y + 2), tk.TextColour, caption);
+  RaisedBox(tk, x, y, Coord(x + w - 1), Coord(y + 10));
+  DrawUiText(tk, CaptionX(tk, x, w, caption), Coord(y + 2), tk.TextColour, caption);
 }
 
 void DrawButtonDown(Toolkit& tk, int16_t x, int16_t y, uint16_t w, std::string_view caption) {
-  SunkenBox(tk, x, y, At(x + w - 1), At(y + 10));
-  DrawUiText(tk, CaptionX(tk, x, w, caption), At(y + 2), tk.TextColour, caption);
+  SunkenBox(tk, x, y, Coord(x + w - 1), Coord(y + 10));
+  DrawUiText(tk, CaptionX(tk, x, w, caption), Coord(y + 2), tk.TextColour, caption);
 }
 
 void DrawTextField(Toolkit& tk, int16_t x, int16_t y, uint16_t w, std::string_view label,
                    std::string_view text) {
-  DrawUiText(tk, x, At(y - 10), tk.TextColour, label);
+  DrawUiText(tk, x, Coord(y - 10), tk.TextColour, label);
   // A fixed 6 pixels a character here, whatever the font: the program's layouts assume it.
   const auto n = static_cast<uint16_t>(w / 6 + 1);
-  SunkenBox(tk, At(x - 1), At(y - 2), At(x + w + 1), At(y + 9));
+  SunkenBox(tk, Coord(x - 1), Coord(y - 2), Coord(x + w + 1), Coord(y + 9));
   ClearField(tk, x, y, w);
   std::string shown(text);
   shown += "  ";
-  DrawUiTextTail(tk, At(x + 1), y, n, tk.TextColour, shown);
+  DrawUiTextTail(tk, Coord(x + 1), y, n, tk.TextColour, shown);
 }
 
 KeyCode EditText(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t /*help_topic*/,
@@ -66,7 +64,10 @@ KeyCode EditText(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t /*help_
   // The longest text typing can make; never more than a string holds.
   const int32_t longest = std::min<int32_t>(visible - 2, static_cast<int32_t>(kMaxText));
 
-  // Lets the click that opened the field end before the first event is read.
+  // The click that opened the field goes on editing however long it is held; a later press
+  // ends the editing and is handed on to the window, so that typing a name and clicking a
+  // button does what the button says.
+  const uint32_t opened = tk.events.PressMark();
   tk.timer.WaitTicks(4);
   const uint32_t start = tk.timer.GetTicks();
   TickDeadline redraw{start, 0};
@@ -75,6 +76,7 @@ KeyCode EditText(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t /*help_
   KeyCode k = NoKey;
   do {
     k = tk.events.GetEvent();
+    if (k == KeyEnter && !tk.events.ClickAfter(opened)) k = NoKey;
     const auto length = static_cast<int32_t>(work.size());
     switch (k) {
       case KeyEnter:
@@ -122,16 +124,17 @@ KeyCode EditText(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t /*help_
     if (redraw.PassedAt(now)) {
       redraw = {now, 2};
       ClearField(tk, x, y, w);
-      DrawUiTextTail(tk, At(x + 1), y, shown, tk.TextColour, work + " ");
+      DrawUiTextTail(tk, Coord(x + 1), y, shown, tk.TextColour, work + " ");
       if (cursor_due.PassedAt(now)) {
         cursor_due = {now, 9};
         const auto before = static_cast<std::size_t>(std::max<int32_t>(cursor - 1, 0));
-        DrawUiTextTail(tk, At(x + 1), y, shown, tk.TextColour, work.substr(0, before) + "_");
+        DrawUiTextTail(tk, Coord(x + 1), y, shown, tk.TextColour, work.substr(0, before) + "_");
       }
     }
   } while (k != KeyEsc && k != KeyEnter && k != KeyTab);
 
   if (k == KeyEnter) text = work.substr(0, kMaxText);
+  if (k == KeyEnter && tk.events.LeftPress() != 0) tk.events.PassOn();
   return k;
 }
 

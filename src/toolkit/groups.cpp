@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "screen/coord.h"
 #include "screen/primitives.h"
 #include "toolkit/record_area.h"
 #include "toolkit/toolkit.h"
@@ -24,14 +25,6 @@ constexpr uint16_t kRadioHitExtra = 8;
 constexpr uint32_t kToggleTicks = 5;
 
 enum class GroupKind { kCheck, kRadio };
-
-int16_t At(int32_t value) {
-  return static_cast<int16_t>(value);
-}
-
-bool Between(uint16_t low, uint16_t value, int32_t high) {
-  return low < value && value < static_cast<uint16_t>(high);
-}
 
 bool Marked(const GroupItem& item) {
   return *item.Flag == 0;
@@ -60,12 +53,12 @@ void DrawItems(Toolkit& tk, Group& group, GroupKind kind) {
     const auto iy = static_cast<int16_t>(ItemY(group, item));
     if (kind == GroupKind::kCheck) {
       DrawCheckBox(tk, ix, iy);
-      if (Marked(item)) DrawUiText(tk, At(ix + 2), At(iy - 1), tk.ShadowColour, kCheckMark);
-      DrawUiText(tk, At(ix + 15), iy, tk.TextColour, item.Text);
+      if (Marked(item)) DrawUiText(tk, Coord(ix + 2), Coord(iy - 1), tk.ShadowColour, kCheckMark);
+      DrawUiText(tk, Coord(ix + 15), iy, tk.TextColour, item.Text);
     } else {
       DrawRadioMark(tk, ix, iy);
-      if (Marked(item)) DrawUiText(tk, At(ix + 1), iy, tk.ShadowColour, kRadioDot);
-      DrawUiText(tk, At(ix + 8), At(iy + 1), tk.TextColour, item.Text);
+      if (Marked(item)) DrawUiText(tk, Coord(ix + 1), iy, tk.ShadowColour, kRadioDot);
+      DrawUiText(tk, Coord(ix + 8), Coord(iy + 1), tk.TextColour, item.Text);
     }
   });
 }
@@ -90,14 +83,21 @@ void Click(Group& group, GroupItem& chosen, GroupKind kind) {
 uint16_t RunGroup(Toolkit& tk, Group& group, GroupKind kind) {
   const uint16_t extra = kind == GroupKind::kCheck ? kCheckHitExtra : kRadioHitExtra;
   tk.mouse.MouseShow();
+  // An item acts once per click: the one that started the group, then each later press or
+  // Enter key, however long the button is held.
+  const uint32_t started = tk.events.PressMark();
   KeyCode e = KeyEnter;
+  bool act = true;
   while (e != KeyEsc) {
     const uint16_t mx = tk.mouse.MouseX();
     const uint16_t my = tk.mouse.MouseY();
     if (!Between(group.X, mx, group.X + group.W) || !Between(group.Y, my, group.Y + group.H)) {
+      // A new click outside ends the group and is the window's to act on.
+      if (!act && tk.events.UntakenPress()) tk.events.PassOn();
       return kResultStay;
     }
-    if (e == KeyEnter) {
+    if (!act) act = tk.events.TakeClick(started);
+    if (act) {
       ForEachItem(group, [&](GroupItem& item) {
         const uint16_t ix = ItemX(group, item);
         const uint16_t iy = ItemY(group, item);
@@ -110,6 +110,7 @@ uint16_t RunGroup(Toolkit& tk, Group& group, GroupKind kind) {
         tk.timer.WaitTicks(kToggleTicks);
       });
     }
+    act = false;
     e = tk.events.WaitClick();
   }
   return kResultClose;
@@ -137,24 +138,24 @@ uint16_t RadioGroupArea(Toolkit& tk, uint16_t mode, uint16_t window_x, uint16_t 
 void DrawGroupFrame(Toolkit& tk, std::string_view title, int16_t x, int16_t y, uint16_t w,
                     uint16_t h) {
   // An etched frame: a sunken outline with a raised one just inside it.
-  SunkenBox(tk, x, y, At(x + w), At(y + h));
-  RaisedBox(tk, At(x + 1), At(y + 1), At(x + w - 1), At(y + h - 1));
+  SunkenBox(tk, x, y, Coord(x + w), Coord(y + h));
+  RaisedBox(tk, Coord(x + 1), Coord(y + 1), Coord(x + w - 1), Coord(y + h - 1));
   if (title.empty()) return;
   // The title interrupts the top edge on a patch of the face colour.
   const int32_t title_width = static_cast<int32_t>(title.size()) * tk.CharW;
-  Bar(tk.vga, At(x + 8), At(y - 4), At(x + title_width + 10), At(y + 4), tk.FaceColour);
-  DrawUiText(tk, At(x + 10), At(y - 4), tk.TextColour, title);
+  Bar(tk.vga, Coord(x + 8), Coord(y - 4), Coord(x + title_width + 10), Coord(y + 4), tk.FaceColour);
+  DrawUiText(tk, Coord(x + 10), Coord(y - 4), tk.TextColour, title);
 }
 
 void DrawCheckBox(Toolkit& tk, int16_t x, int16_t y) {
-  SunkenBox(tk, x, y, At(x + 8), At(y + 7));
-  Bar(tk.vga, At(x + 1), At(y + 1), At(x + 7), At(y + 6), tk.LightColour);
+  SunkenBox(tk, x, y, Coord(x + 8), Coord(y + 7));
+  Bar(tk.vga, Coord(x + 1), Coord(y + 1), Coord(x + 7), Coord(y + 6), tk.LightColour);
 }
 
 void DrawRadioMark(Toolkit& tk, int16_t x, int16_t y) {
   DrawUiText(tk, x, y, tk.ShadowColour, kRadioLeft);
-  DrawUiText(tk, At(x + 1), y, tk.LightColour, kRadioRight);
-  Bar(tk.vga, At(x + 1), At(y + 1), At(x + 4), At(y + 6), tk.LightColour);
+  DrawUiText(tk, Coord(x + 1), y, tk.LightColour, kRadioRight);
+  Bar(tk.vga, Coord(x + 1), Coord(y + 1), Coord(x + 4), Coord(y + 6), tk.LightColour);
 }
 
 }  // namespace px

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "screen/coord.h"
 #include "screen/primitives.h"
+#include "toolkit/held_repeat.h"
 #include "toolkit/list_geometry.h"
 #include "toolkit/record_area.h"
 #include "toolkit/toolkit.h"
@@ -20,14 +22,6 @@ constexpr char kDownGlyph[] = "\x19";
 constexpr uint32_t kSelectPauseTicks = 4;
 
 enum class ListKind { kScroll, kSelect };
-
-int16_t At(int32_t value) {
-  return static_cast<int16_t>(value);
-}
-
-bool Between(uint16_t low, uint16_t value, int32_t high) {
-  return low < value && value < static_cast<uint16_t>(high);
-}
 
 bool Inside(uint16_t x, uint16_t y, uint16_t w, uint16_t h, uint16_t mx, uint16_t my) {
   return Between(x, mx, x + w) && Between(y, my, y + h);
@@ -49,11 +43,11 @@ int32_t ShownRows(const ListBox& list) {
 // The pressed and raised arrow buttons: a 11 x 11 box with the arrow glyph.
 void DrawArrow(Toolkit& tk, int16_t x, int16_t y, const char* glyph, bool pressed) {
   if (pressed) {
-    SunkenBox(tk, x, y, At(x + 10), At(y + 10));
+    SunkenBox(tk, x, y, Coord(x + 10), Coord(y + 10));
   } else {
-    RaisedBox(tk, x, y, At(x + 10), At(y + 10));
+    RaisedBox(tk, x, y, Coord(x + 10), Coord(y + 10));
   }
-  DrawUiText(tk, At(x + 3), At(y + 2), tk.TextColour, glyph);
+  DrawUiText(tk, Coord(x + 3), Coord(y + 2), tk.TextColour, glyph);
 }
 
 // The rows and the scroll bar, inside the frame.
@@ -62,7 +56,7 @@ void DrawListInside(Toolkit& tk, ListBox& list, ListKind kind) {
   const int32_t y = list.Y;
   const int32_t w = list.W;
   const int32_t h = list.H;
-  Bar(tk.vga, At(x + 1), At(y + 1), At(x + w - 13), At(y + h - 1), tk.LightColour);
+  Bar(tk.vga, Coord(x + 1), Coord(y + 1), Coord(x + w - 13), Coord(y + h - 1), tk.LightColour);
 
   list.Thumb.W = 10;
   list.Thumb.H = 10;
@@ -72,12 +66,12 @@ void DrawListInside(Toolkit& tk, ListBox& list, ListKind kind) {
   list.Thumb.Y = static_cast<uint16_t>(list.UpButton.Y + list.UpButton.H + 1 + offset);
   list.Thumb.X = static_cast<uint16_t>(w - 12);
 
-  FilledFrame(tk.vga, At(x + w - 13), At(y + 1), At(x + w - 1), At(y + h - 1), tk.TextColour,
-              tk.FaceColour);
-  DrawArrow(tk, At(x + list.UpButton.X), At(y + list.UpButton.Y), kUpGlyph, false);
-  DrawArrow(tk, At(x + list.DownButton.X), At(y + list.DownButton.Y), kDownGlyph, false);
-  RaisedBox(tk, At(x + list.Thumb.X), At(y + list.Thumb.Y), At(x + list.Thumb.X + 10),
-            At(y + list.Thumb.Y + 10));
+  FilledFrame(tk.vga, Coord(x + w - 13), Coord(y + 1), Coord(x + w - 1), Coord(y + h - 1),
+              tk.TextColour, tk.FaceColour);
+  DrawArrow(tk, Coord(x + list.UpButton.X), Coord(y + list.UpButton.Y), kUpGlyph, false);
+  DrawArrow(tk, Coord(x + list.DownButton.X), Coord(y + list.DownButton.Y), kDownGlyph, false);
+  RaisedBox(tk, Coord(x + list.Thumb.X), Coord(y + list.Thumb.Y), Coord(x + list.Thumb.X + 10),
+            Coord(y + list.Thumb.Y + 10));
 
   const int32_t n = tk.CharW == 0 ? 0 : w / tk.CharW;
   const auto row_chars = static_cast<std::size_t>(std::max<int32_t>(n - 2, 0));
@@ -89,11 +83,11 @@ void DrawListInside(Toolkit& tk, ListBox& list, ListKind kind) {
     text.resize(row_chars);
     uint8_t colour = tk.TextColour;
     if (kind == ListKind::kSelect && list.Selected == list.Top + i - 1) {
-      Bar(tk.vga, At(x + 2), At(y + 10 * i - 9), At(x + w - 15), At(y + 10 * i + 1),
+      Bar(tk.vga, Coord(x + 2), Coord(y + 10 * i - 9), Coord(x + w - 15), Coord(y + 10 * i + 1),
           tk.TitleColour);
       colour = tk.LightColour;
     }
-    DrawUiText(tk, At(x + 3), At(y + 10 * i - 7), colour, text);
+    DrawUiText(tk, Coord(x + 3), Coord(y + 10 * i - 7), colour, text);
   }
 }
 
@@ -107,8 +101,8 @@ void RedrawList(Toolkit& tk, ListBox& list, ListKind kind) {
 // An arrow clicked: one line, and the arrow shown pressed for a tick.
 void PressArrow(Toolkit& tk, ListBox& list, const Control& arrow, const char* glyph) {
   tk.mouse.MouseHide();
-  const auto x = At(list.X + arrow.X);
-  const auto y = At(list.Y + arrow.Y);
+  const auto x = Coord(list.X + arrow.X);
+  const auto y = Coord(list.Y + arrow.Y);
   DrawArrow(tk, x, y, glyph, true);
   tk.timer.WaitTicks(1);
   DrawArrow(tk, x, y, glyph, false);
@@ -125,9 +119,15 @@ void ChooseRow(ListBox& list, uint16_t my) {
   list.Drawn = 0;
 }
 
+// A select list's text area, where a click chooses a row: once per click. Everything else (the
+// arrows and the track) repeats while held.
+bool OnRows(const ListBox& list, ListKind kind, uint16_t mx, uint16_t my) {
+  return kind == ListKind::kSelect && Between(list.X, mx, list.X + list.W - 13) &&
+         Between(list.Y, my, list.Y + list.H);
+}
+
 void Click(Toolkit& tk, ListBox& list, ListKind kind, uint16_t mx, uint16_t my) {
-  if (kind == ListKind::kSelect && Between(list.X, mx, list.X + list.W - 13) &&
-      Between(list.Y, my, list.Y + list.H)) {
+  if (OnRows(list, kind, mx, my)) {
     ChooseRow(list, my);
     return;
   }
@@ -158,11 +158,18 @@ void Click(Toolkit& tk, ListBox& list, ListKind kind, uint16_t mx, uint16_t my) 
 uint16_t RunList(Toolkit& tk, ListBox& list, ListKind kind) {
   if (kind == ListKind::kSelect) list.RowChosen = 0;
   tk.mouse.MouseShow();
+  const uint32_t started = tk.events.PressMark();
+  HeldRepeat repeat(tk.events, tk.timer);
   KeyCode e = KeyEnter;
+  bool first = true;
   while (true) {
     const uint16_t mx = tk.mouse.MouseX();
     const uint16_t my = tk.mouse.MouseY();
-    if (!Inside(list.X, list.Y, list.W, list.H, mx, my)) return kResultStay;
+    if (!Inside(list.X, list.Y, list.W, list.H, mx, my)) {
+      // A new click outside ends the list and is the window's to act on.
+      if (tk.events.UntakenPress()) tk.events.PassOn();
+      return kResultStay;
+    }
     switch (e) {
       case KeyEsc:
         return kResultClose;
@@ -185,7 +192,9 @@ uint16_t RunList(Toolkit& tk, ListBox& list, ListKind kind) {
         ListEnd(list);
         break;
       case KeyEnter:
-        Click(tk, list, kind, mx, my);
+        if (first || (OnRows(list, kind, mx, my) ? tk.events.TakeClick(started) : repeat.Acts())) {
+          Click(tk, list, kind, mx, my);
+        }
         break;
       default:
         break;
@@ -196,6 +205,7 @@ uint16_t RunList(Toolkit& tk, ListBox& list, ListKind kind) {
     }
     if (kind == ListKind::kSelect) tk.timer.WaitTicks(kSelectPauseTicks);
     e = tk.events.WaitEvent();
+    first = false;
   }
 }
 

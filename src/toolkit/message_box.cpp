@@ -25,6 +25,8 @@ void MessageBox(Toolkit& tk, std::string_view title, std::string_view text) {
   // The save is sized from the message's real size.
   m.Save = MakePicture(std::size_t{m.W} * m.H + kPictureHeaderBytes);
 
+  // The click or key that caused the message never dismisses it, however long it is held.
+  const uint32_t opened = tk.events.PressMark();
   const auto x = static_cast<int16_t>(m.X);
   const auto y = static_cast<int16_t>(m.Y);
   tk.mouse.MouseShow();
@@ -35,10 +37,9 @@ void MessageBox(Toolkit& tk, std::string_view title, std::string_view text) {
   DrawUiText(tk, static_cast<int16_t>(x + 4), static_cast<int16_t>(y + 20), tk.TextColour, m.Text);
   tk.mouse.MouseShow();
 
-  // The click or key that caused the message must not dismiss it at once.
   tk.timer.WaitTicks(10);
   KeyCode k = tk.events.GetEvent();
-  while (k != KeyEsc && k != KeyEnter) k = tk.events.GetEvent();
+  while (k != KeyEsc && !tk.events.TakeClick(opened)) k = tk.events.GetEvent();
 
   tk.mouse.MouseHide();
   PutImage(tk.vga, x, y, m.Save);

@@ -67,6 +67,11 @@ void AddButton(uint16_t slot, uint16_t help_topic, uint16_t x, uint16_t y, uint1
   control->HelpTopic = help_topic;
 }
 
+void SetRepeats(uint16_t slot, Window& window) {
+  if (slot < 1 || slot > kMaxControls) return;
+  window.Controls[slot].Repeats = 1;
+}
+
 void AddTextField(uint16_t slot, uint16_t help_topic, uint16_t x, uint16_t y, uint16_t width,
                   std::string_view label, std::string& text, Window& window) {
   Control* control = FillSlot(slot, ControlKind::TextField, x, y, width, 10, label, window);

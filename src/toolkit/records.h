@@ -19,8 +19,9 @@
 
 namespace px {
 
-// Length limits of the texts the records hold (the originals kept a length byte and this many
-// characters). Texts are std::string of code page 866 bytes, cut to these limits when stored.
+// Length limits of the texts the records hold: a text is at most what a length byte counts, or
+// the smaller limit its field has. Texts are std::string of code page 866 bytes, cut to these
+// limits when stored.
 inline constexpr std::size_t kMaxText = 255;       // titles, captions, labels, edited strings
 inline constexpr std::size_t kMaxItemText = 29;    // group item texts
 inline constexpr std::size_t kMaxListResult = 69;  // what a select list writes into Result
@@ -76,6 +77,9 @@ struct Control {
   std::string* StrVar = nullptr;  // TextField: the caller's string
   int32_t* NumVar = nullptr;      // Spinner: the caller's number
   ControlCallback Callback;
+  // Button: 1 when holding the button over it repeats its action (after a delay, once a tick);
+  // every other button acts once per press.
+  uint8_t Repeats = 0;
 };
 
 struct Window {
@@ -159,6 +163,8 @@ void SetNoClose(Window& window);
 
 void AddButton(uint16_t slot, uint16_t help_topic, uint16_t x, uint16_t y, uint16_t width,
                std::string_view caption, ActionProc callback, Window& window);
+// Marks the Button in `slot` as one that repeats while held (Control::Repeats).
+void SetRepeats(uint16_t slot, Window& window);
 void AddTextField(uint16_t slot, uint16_t help_topic, uint16_t x, uint16_t y, uint16_t width,
                   std::string_view label, std::string& text, Window& window);
 void AddSpinner(uint16_t slot, uint16_t help_topic, uint16_t x, uint16_t y, uint16_t width,

@@ -47,15 +47,15 @@ struct MessageRecord {
 
 class Toolkit {
  public:
-  Toolkit(Vga& vga, Mouse& mouse, Keyboard& keyboard, Timer& timer, Events& events, Fonts& fonts,
-          Host& host)
-      : vga(vga),
-        mouse(mouse),
-        keyboard(keyboard),
-        timer(timer),
-        events(events),
-        fonts(fonts),
-        host(host) {}
+  Toolkit(Vga& the_vga, Mouse& the_mouse, Keyboard& the_keyboard, Timer& the_timer,
+          Events& the_events, Fonts& the_fonts, Host& the_host)
+      : vga(the_vga),
+        mouse(the_mouse),
+        keyboard(the_keyboard),
+        timer(the_timer),
+        events(the_events),
+        fonts(the_fonts),
+        host(the_host) {}
   Toolkit(const Toolkit&) = delete;
   Toolkit& operator=(const Toolkit&) = delete;
 

@@ -17,9 +17,9 @@ class Toolkit;
 inline constexpr uint16_t kMemListCapacity = 200;
 // TrackedAlloc refuses new blocks once this many entries are counted.
 inline constexpr uint16_t kMemListLimit = 100;
-// The largest free block of the heap: one 64 KiB segment, as the originals' heap gave at most.
-// Blocks strictly smaller than it can be had (a full-screen background takes 64004 bytes, the
-// editor's picture buffers 64165).
+// The largest free block the memory list reports: one 64 KiB segment, the most one block may
+// take. Blocks strictly smaller than it can be had (a full-screen background takes 64004 bytes,
+// the editor's picture buffers 64165).
 inline constexpr uint32_t kLargestFreeBlock = 65536;
 
 struct MemEntry {

@@ -1,22 +1,17 @@
 #include "toolkit/ui_drawing.h"
 
 #include "fonts/text_drawing.h"
+#include "screen/coord.h"
 #include "screen/primitives.h"
 #include "toolkit/toolkit.h"
 
 namespace px {
 namespace {
 
-// Coordinates are screen pixels in 16 bits; offsets from them are formed in 32 bits and brought
-// back, as the originals' word arithmetic did.
-int16_t At(int32_t v) {
-  return static_cast<int16_t>(v);
-}
-
 // The inside of a box; a box too thin to have one keeps its edges.
 void FillInside(Toolkit& tk, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   if (int32_t{x2} - x1 < 2 || int32_t{y2} - y1 < 2) return;
-  Bar(tk.vga, At(x1 + 1), At(y1 + 1), At(x2 - 1), At(y2 - 1), tk.FaceColour);
+  Bar(tk.vga, Coord(x1 + 1), Coord(y1 + 1), Coord(x2 - 1), Coord(y2 - 1), tk.FaceColour);
 }
 
 }  // namespace
@@ -24,9 +19,9 @@ void FillInside(Toolkit& tk, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 void RaisedBox(Toolkit& tk, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   Vga& vga = tk.vga;
   Line(vga, x1, y1, x2, y1, tk.LightColour);
-  Line(vga, x1, y1, x1, At(y2 - 1), tk.LightColour);
-  Line(vga, At(x1 + 1), y2, x2, y2, tk.ShadowColour);
-  Line(vga, x2, At(y1 + 1), x2, y2, tk.ShadowColour);
+  Line(vga, x1, y1, x1, Coord(y2 - 1), tk.LightColour);
+  Line(vga, Coord(x1 + 1), y2, x2, y2, tk.ShadowColour);
+  Line(vga, x2, Coord(y1 + 1), x2, y2, tk.ShadowColour);
   PutPixel(vga, x2, y1, tk.FaceColour);
   PutPixel(vga, x1, y2, tk.FaceColour);
   FillInside(tk, x1, y1, x2, y2);
@@ -36,34 +31,34 @@ void SunkenBox(Toolkit& tk, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   Vga& vga = tk.vga;
   Line(vga, x1, y1, x2, y1, tk.ShadowColour);
   Line(vga, x1, y1, x1, y2, tk.ShadowColour);
-  Line(vga, At(x1 + 1), y2, x2, y2, tk.LightColour);
-  Line(vga, x2, At(y1 + 1), x2, y2, tk.LightColour);
+  Line(vga, Coord(x1 + 1), y2, x2, y2, tk.LightColour);
+  Line(vga, x2, Coord(y1 + 1), x2, y2, tk.LightColour);
   FillInside(tk, x1, y1, x2, y2);
 }
 
 void RaisedRect(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t h) {
-  RaisedBox(tk, x, y, At(x + w - 1), At(y + h - 1));
+  RaisedBox(tk, x, y, Coord(x + w - 1), Coord(y + h - 1));
 }
 
 void SunkenRect(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t h) {
-  SunkenBox(tk, x, y, At(x + w - 1), At(y + h - 1));
+  SunkenBox(tk, x, y, Coord(x + w - 1), Coord(y + h - 1));
 }
 
 void DrawWindowFrame(Toolkit& tk, std::string_view title, int16_t x, int16_t y, uint16_t w,
                      uint16_t h) {
   RaisedRect(tk, x, y, w, h);
-  Bar(tk.vga, At(x + 2), At(y + 2), At(x + w - 3), At(y + 11), tk.TitleColour);
-  DrawUiText(tk, At(x + 3), At(y + 3), tk.LightColour, title);
+  Bar(tk.vga, Coord(x + 2), Coord(y + 2), Coord(x + w - 3), Coord(y + 11), tk.TitleColour);
+  DrawUiText(tk, Coord(x + 3), Coord(y + 3), tk.LightColour, title);
 }
 
 void DrawCloseBoxUp(Toolkit& tk, int16_t x, int16_t y) {
-  RaisedBox(tk, x, y, At(x + 10), At(y + 7));
-  DrawUiText(tk, At(x + 3), At(y + 1), tk.TextColour, "-");
+  RaisedBox(tk, x, y, Coord(x + 10), Coord(y + 7));
+  DrawUiText(tk, Coord(x + 3), Coord(y + 1), tk.TextColour, "-");
 }
 
 void DrawCloseBoxDown(Toolkit& tk, int16_t x, int16_t y) {
-  SunkenBox(tk, x, y, At(x + 10), At(y + 7));
-  DrawUiText(tk, At(x + 3), At(y + 1), tk.TextColour, "-");
+  SunkenBox(tk, x, y, Coord(x + 10), Coord(y + 7));
+  DrawUiText(tk, Coord(x + 3), Coord(y + 1), tk.TextColour, "-");
 }
 
 std::string ClockText(uint8_t hour, uint8_t minute) {
@@ -77,9 +72,9 @@ std::string ClockText(uint8_t hour, uint8_t minute) {
 }
 
 void DrawClock(Toolkit& tk, int16_t x, int16_t y) {
-  SunkenBox(tk, x, y, At(x + 31), At(y + 10));
+  SunkenBox(tk, x, y, Coord(x + 31), Coord(y + 10));
   const TimeOfDay now = tk.host.GetTimeOfDay();
-  DrawUiText(tk, At(x + 1), At(y + 2), tk.TextColour, ClockText(now.hour, now.minute));
+  DrawUiText(tk, Coord(x + 1), Coord(y + 2), tk.TextColour, ClockText(now.hour, now.minute));
 }
 
 void DrawUiText(Toolkit& tk, int16_t x, int16_t y, uint8_t colour, std::string_view text) {

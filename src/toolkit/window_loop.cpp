@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "screen/coord.h"
 #include "screen/primitives.h"
 #include "toolkit/buttons.h"
+#include "toolkit/held_repeat.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/spinner.h"
@@ -12,16 +14,6 @@
 
 namespace px {
 namespace {
-
-// Positions are 16-bit words; drawing takes them as signed screen coordinates, so a sum that
-// wrapped lands where the hit test (in unsigned words) expects it.
-int16_t At(uint32_t v) {
-  return static_cast<int16_t>(static_cast<uint16_t>(v));
-}
-
-uint16_t Word(uint32_t v) {
-  return static_cast<uint16_t>(v);
-}
 
 // Strictly inside on all four sides, in unsigned 16-bit arithmetic: a point on the border is out.
 bool StrictlyInside(uint16_t px, uint16_t py, uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
@@ -55,8 +47,8 @@ const Proc* CallbackAs(const Control& c) {
 
 // Runs the control in slot c at window position (x, y); the pointer is hidden.
 uint16_t RunControl(Toolkit& tk, Control& c, uint16_t x, uint16_t y) {
-  const int16_t cx = At(x + c.X);
-  const int16_t cy = At(y + c.Y);
+  const int16_t cx = Coord(x + c.X);
+  const int16_t cy = Coord(y + c.Y);
   switch (c.Kind) {
     case ControlKind::Button: {
       DrawButtonDown(tk, cx, cy, c.W, c.Text);
@@ -104,6 +96,34 @@ void DragWindow(Toolkit& tk, Window& w, uint16_t grab_x, uint16_t grab_y) {
   } while (e != NoKey);
 }
 
+// The press a window acted on last, and the repeating button it started over, if any.
+struct ActedPress {
+  uint32_t press = 0;
+  uint16_t slot = kNoControl;
+  uint32_t since = 0;
+  bool delay_over = false;
+};
+
+uint16_t RepeatingButtonUnderMouse(Toolkit& tk, Window& w) {
+  const uint16_t slot = ControlUnderMouse(tk, w);
+  if (slot == kNoControl) return kNoControl;
+  const Control& c = w.Controls[slot];
+  return c.Kind == ControlKind::Button && c.Repeats != 0 ? slot : kNoControl;
+}
+
+// The press acted on is still held over the repeating button it started on, long enough.
+bool RepeatDue(Toolkit& tk, Window& w, ActedPress& acted) {
+  if (acted.slot == kNoControl || tk.events.LeftPress() == 0) return false;
+  if (tk.events.LeftPress() != acted.press || RepeatingButtonUnderMouse(tk, w) != acted.slot) {
+    return false;
+  }
+  // Once the delay is over the clock need not be read again for this press.
+  if (!acted.delay_over) {
+    acted.delay_over = ElapsedTicks(acted.since, tk.timer.GetTicks()) >= kRepeatDelayTicks;
+  }
+  return acted.delay_over;
+}
+
 void CloseWindow(Toolkit& tk, Window& w, Picture* outer_background) {
   RestoreBackground(tk, w);
   TrackedFree(w.Background, w.SaveSize, tk.UiMemList);
@@ -129,6 +149,9 @@ uint16_t RunWindow(Toolkit& tk, Window& w) {
   w.Background = background;
   OpenWindow(tk, w);
   w.Drawn = 0;
+  // A press carried in from the window that opened this one, or from before, does nothing here.
+  const uint32_t opened = tk.events.PressMark();
+  ActedPress acted;
 
   for (;;) {
     const KeyCode e = tk.events.GetEvent();
@@ -139,13 +162,25 @@ uint16_t RunWindow(Toolkit& tk, Window& w) {
       case KeyEsc:
         if (w.NoClose != 0) break;
         tk.mouse.MouseHide();
-        DrawCloseBoxDown(tk, At(WindowX(w) + w.CloseBox().X), At(WindowY(w) + w.CloseBox().Y));
+        DrawCloseBoxDown(tk, Coord(WindowX(w) + w.CloseBox().X),
+                         Coord(WindowY(w) + w.CloseBox().Y));
         tk.timer.WaitTicks(1);
         tk.mouse.MouseShow();
         CloseWindow(tk, w, outer_background);
         return kResultStay;
       case KeyEnter: {
+        // Once per press (and once per Enter key); only a repeating button acts again, after a
+        // delay, while the press stays on it.
+        const bool fresh = tk.events.TakeClick(opened);
+        if (fresh) {
+          acted = {tk.events.LeftPress(), RepeatingButtonUnderMouse(tk, w), 0, false};
+        } else if (!RepeatDue(tk, w, acted)) {
+          break;
+        }
         const uint16_t r = ActivateUnderMouse(tk, w);
+        // The delay counts from the end of the first action: reading the clock is a poll, which
+        // must not come between the event and the pointer read it goes with.
+        if (fresh && acted.slot != kNoControl) acted.since = tk.timer.GetTicks();
         if (r == kResultQuit) {
           CloseWindow(tk, w, outer_background);
           return kResultQuit;
@@ -188,7 +223,8 @@ void OpenWindow(Toolkit& tk, Window& w) {
   // A window so far out that its corners do not order saves nothing.
   w.Background->width = 0;
   w.Background->height = 0;
-  GetImage(tk.vga, At(x), At(y), At(x + w.Width - 1u), At(y + w.Height - 1u), *w.Background);
+  GetImage(tk.vga, Coord(x), Coord(y), Coord(x + w.Width - 1u), Coord(y + w.Height - 1u),
+           *w.Background);
   DrawWindow(tk, w);
   tk.mouse.MouseShow();
 }
@@ -196,7 +232,7 @@ void OpenWindow(Toolkit& tk, Window& w) {
 void RestoreBackground(Toolkit& tk, Window& w) {
   if (w.Background == nullptr || w.PosX == nullptr || w.PosY == nullptr) return;
   tk.mouse.MouseHide();
-  PutImage(tk.vga, At(WindowX(w)), At(WindowY(w)), *w.Background);
+  PutImage(tk.vga, Coord(WindowX(w)), Coord(WindowY(w)), *w.Background);
   tk.mouse.MouseShow();
 }
 
@@ -204,12 +240,12 @@ void DrawWindow(Toolkit& tk, Window& w) {
   if (w.PosX == nullptr || w.PosY == nullptr) return;
   const uint16_t x = WindowX(w);
   const uint16_t y = WindowY(w);
-  DrawWindowFrame(tk, w.Title, At(x), At(y), w.Width, w.Height);
-  if (w.NoClose == 0) DrawCloseBoxUp(tk, At(x + w.CloseBox().X), At(y + w.CloseBox().Y));
+  DrawWindowFrame(tk, w.Title, Coord(x), Coord(y), w.Width, w.Height);
+  if (w.NoClose == 0) DrawCloseBoxUp(tk, Coord(x + w.CloseBox().X), Coord(y + w.CloseBox().Y));
   for (uint16_t i = 1; i <= LastSlot(w); ++i) {
     const Control& c = w.Controls[i];
-    const int16_t cx = At(x + c.X);
-    const int16_t cy = At(y + c.Y);
+    const int16_t cx = Coord(x + c.X);
+    const int16_t cy = Coord(y + c.Y);
     switch (c.Kind) {
       case ControlKind::Label:
         DrawUiText(tk, cx, cy, tk.TextColour, c.Text);
@@ -230,7 +266,7 @@ void DrawWindow(Toolkit& tk, Window& w) {
         break;
     }
   }
-  if (w.NoClock == 0) DrawClock(tk, At(x + w.Width - 48u), At(y + 1u));
+  if (w.NoClock == 0) DrawClock(tk, Coord(x + w.Width - 48u), Coord(y + 1u));
   if (w.Draw) w.Draw(x, y, w.Width, w.Height);
 }
 
@@ -244,7 +280,7 @@ uint16_t ActivateUnderMouse(Toolkit& tk, Window& w) {
   const Control& cb = w.CloseBox();
   if (w.NoClose == 0 && StrictlyInside(mx, my, Word(x + cb.X), Word(y + cb.Y), cb.W, cb.H)) {
     tk.mouse.MouseHide();
-    DrawCloseBoxDown(tk, At(x + cb.X), At(y + cb.Y));
+    DrawCloseBoxDown(tk, Coord(x + cb.X), Coord(y + cb.Y));
     tk.timer.WaitTicks(1);
     w.Drawn = 0;
     tk.mouse.MouseShow();

@@ -13,7 +13,10 @@ namespace px {
 class Toolkit;
 
 // 1 (Alt-X, or a control returned 1) or 283 (Esc, the close box, a control returned 0, or no
-// memory for the background: then the window was not shown).
+// memory for the background: then the window was not shown). A control is activated once per
+// Enter key and once per press of the left button that began after the window opened and that
+// nothing has acted on (a press an inner loop ended on and handed on counts); a Button marked
+// Repeats acts again while the same press stays on it, after the repeat delay.
 uint16_t RunWindow(Toolkit& tk, Window& window);
 // Saves the screen under the window into its Background and draws it, at the position read
 // through PosX and PosY. Usable on a window whose RunWindow is active further down the stack

@@ -12,13 +12,22 @@ struct InputKindCase {
   uint16_t kind;
 };
 
-TEST(InputKindTest, LowerCaseExtensionsSearchedInTheFileNameInOrderLastFoundDecides) {
+TEST(InputKindTest, LowerOrUpperCaseExtensionsSearchedInTheFileNameInOrderLastFoundDecides) {
   const InputKindCase cases[] = {
       {"girl256.vga", kKindVga},
       {"girl256.blk", kKindBlk},
       {"girl256.bmp", kKindBmp},
-      {"GIRL.BMP", kKindNone},  // capitals only
+      {"GIRL.BMP", kKindBmp},  // names from DOS disks
+      {"GIRL256.VGA", kKindVga},
+      {"A.BLK", kKindBlk},
+      {"girl256.png", kKindPng},
+      {"GIRL256.PNG", kKindPng},  // PNG in either case
+      {"girl.Png", kKindNone},
+      {"a.png.bmp", kKindPng},  // ".png" is searched last
+      {"pics.png/a.blk", kKindBlk},
       {"girl.Bmp", kKindNone},  // mixed case
+      {"PICS.BMP/GIRL", kKindNone},
+      {"A.BMP.vga", kKindBmp},
       {"girl", kKindNone},      // no extension
       {"girl.pal", kKindNone},  // another extension
       {"s*.bmp", kKindBmp},     // patterns have kinds too
@@ -33,6 +42,11 @@ TEST(InputKindTest, LowerCaseExtensionsSearchedInTheFileNameInOrderLastFoundDeci
       {"/x.blk/y.bmp/*.vga", kKindVga},
       {"pics/a.vga.bmp", kKindBmp},
       {"", kKindNone},
+      // A save's temporary file left by a crash is never taken for a picture.
+      {".a.bmp.1a2b3c4d.tmp", kKindNone},
+      {"pics/.GIRL.VGA.00ff00ff.tmp", kKindNone},
+      {".a.bmp", kKindBmp},
+      {".a.bmp.1a2b3c4x.tmp", kKindBmp},
   };
   for (const InputKindCase& c : cases) {
     EXPECT_EQ(InputKind(c.argument), c.kind) << c.argument;
@@ -81,18 +95,21 @@ TEST(OutputNameTest, ExtensionReplacedInTheFileNameOnly) {
       {"my.pics/girl", kKindBmp, "my.pics/girl.bmp"},  // no dot in the file name
       {"/tmp/x.d/y.d/GIRL.BMP", kKindBlk, "/tmp/x.d/y.d/GIRL.blk"},
       {"a.long", kKindVga, "ag.vga"},  // only four characters go
+      {"GIRL.PNG", kKindVga, "GIRL.vga"},
+      {"girl.bmp", kKindPng, "girl.png"},
   };
   for (const OutputNameCase& c : cases) {
     EXPECT_EQ(OutputName(c.name, c.kind), c.output) << c.name;
   }
 }
 
-TEST(KindExtensionTest, TableOfTheThreeKinds) {
+TEST(KindExtensionTest, TableOfTheFourKinds) {
   EXPECT_EQ(KindExtension(kKindVga), ".vga");
   EXPECT_EQ(KindExtension(kKindBlk), ".blk");
   EXPECT_EQ(KindExtension(kKindBmp), ".bmp");
+  EXPECT_EQ(KindExtension(kKindPng), ".png");
   EXPECT_EQ(KindExtension(kKindNone), "");
-  EXPECT_EQ(KindExtension(4), "");
+  EXPECT_EQ(KindExtension(5), "");
 }
 
 }  // namespace

@@ -79,7 +79,13 @@ Bytes ScreenWith(int width, int height, const Bytes& pixels) {
 
 class ViewconTest : public ::testing::Test {
  protected:
-  // Runs Viewcon as if it were installed in the temporary directory, so patterns search there.
+  // Each test runs in its temporary directory, where patterns are searched.
+  ViewconTest() : m_previous_directory(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir.Path());
+  }
+  ~ViewconTest() override { std::filesystem::current_path(m_previous_directory); }
+
+  // Runs Viewcon as if it were installed in the temporary directory.
   int Run(std::initializer_list<std::string> args) {
     std::vector<std::string> argv = {dir.File("viewcon")};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -94,13 +100,14 @@ class ViewconTest : public ::testing::Test {
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir.Path() / name); }
 
   test::TempDir dir;
+  std::filesystem::path m_previous_directory;
   HeadlessHost host;
 };
 
 TEST_F(ViewconTest, WithoutArgumentsWritesBannerAndUsage) {
   EXPECT_EQ(Run({}), 0);
   EXPECT_EQ(host.ConsoleLines(), Join({Banner(), Usage()}));
-  EXPECT_EQ(kViewconUsage.size(), 19u);
+  EXPECT_EQ(kViewconUsage.size(), 20u);
 
   HeadlessHost bare;
   EXPECT_EQ(RunViewcon(bare, {}), 0);
@@ -232,8 +239,8 @@ TEST_F(ViewconTest, ViewReportsALoadFailureWithTheCodesText) {
       {dir.File("missing.vga"), LoadFailure("File not found")},
       {dir.File("nodir/missing.vga"), LoadFailure("Path not found")},
       {dir.File("rgb.bmp"), LoadFailure("Need .bmp file with 8 bits per color")},
-      // Input kind 0: the banner and the usage text only.
-      {dir.File("GIRL.BMP"), Join({Banner(), Usage()})},
+      // Input kind 0 (mixed case): the banner and the usage text only.
+      {dir.File("girl.Bmp"), Join({Banner(), Usage()})},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.argument);
@@ -398,13 +405,17 @@ std::vector<Lines> Blocks(const Lines& lines, std::size_t block_size) {
   return blocks;
 }
 
-TEST_F(ViewconTest, PatternIsSearchedBesideTheProgramAndOutputsWrittenWhereFilesWereFound) {
+TEST_F(ViewconTest, PatternIsSearchedInItsOwnDirectoryAndOutputsWrittenWhereFilesWereFound) {
+  // The program's own directory plays no part: the pattern's directory is taken from the current
+  // one, as opening its files does.
   std::filesystem::create_directories(dir.Path() / "bin" / "pics");
-  const std::string pics = dir.File("bin/pics/");
+  std::filesystem::create_directories(dir.Path() / "pics");
+  const std::string pics = dir.File("pics/");
+  WriteBytes(dir.File("bin/pics/other.bmp"), BmpBytes(2, 2, TestPalette(), TestPixels(2, 2)));
   WriteBytes(pics + "GIRL256.BMP", BmpBytes(20, 10, TestPalette(1), TestPixels(20, 10, 1)));
   WriteBytes(pics + "boy.bmp", BmpBytes(30, 5, TestPalette(2), TestPixels(30, 5, 2)));
   WriteBytes(pics + "note.txt", {1, 2, 3});
-  std::filesystem::create_directory(dir.Path() / "bin" / "pics" / "dir.bmp");
+  std::filesystem::create_directory(dir.Path() / "pics" / "dir.bmp");
   WriteBytes(pics + ".hidden.bmp", BmpBytes(2, 2, TestPalette(), TestPixels(2, 2)));
 
   RunViewcon(host, {dir.File("bin/viewcon"), "pics/*.bmp", "-b"});
@@ -419,7 +430,8 @@ TEST_F(ViewconTest, PatternIsSearchedBesideTheProgramAndOutputsWrittenWhereFiles
   const test::BlkPicture boy = ReadBlk(pics + "boy.blk");
   EXPECT_EQ(boy.height, 5u);
   EXPECT_EQ(boy.pixels, TestPixels(30, 5, 2));
-  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "bin" / "pics" / ".hidden.blk"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "pics" / ".hidden.blk"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "bin" / "pics" / "other.blk"));
 }
 
 TEST_F(ViewconTest, AbsolutePatternIsSearchedWhereItPointsWhateverTheProgramDirectory) {
@@ -450,18 +462,19 @@ TEST_F(ViewconTest, ConvertOfAPatternReportsAFileThatFailedToLoadAndGoesOn) {
   EXPECT_EQ(good.palette, TestPalette(1));
 }
 
-TEST_F(ViewconTest, PatternKindComesFromTheArgumentAndNoMatchWritesNothing) {
+TEST_F(ViewconTest, PatternKindComesFromTheArgumentAndNoMatchSaysSo) {
   MakeFullBmp("a.bmp");
   MakeFullBmp("b.bmp");
-  // Kind 0: the banner and the usage text for each file found, and a failure.
-  EXPECT_EQ(Run({"*.BMP", "-v"}), 1);
+  // Kind 0 (mixed case): the banner and the usage text for each file found, and a failure.
+  EXPECT_EQ(Run({"*.Bmp", "-v"}), 1);
   EXPECT_EQ(host.ConsoleLines(), Join({Banner(), Usage(), Banner(), Usage()}));
 
-  // A pattern that finds nothing writes nothing, and fails.
+  // A pattern that finds nothing says so in one line, and fails.
   HeadlessHost quiet;
   EXPECT_EQ(RunViewcon(quiet, {dir.File("viewcon"), "*.vga", "-b"}), 1);
   EXPECT_EQ(RunViewcon(quiet, {dir.File("viewcon"), "*.vga"}), 1);
-  EXPECT_TRUE(quiet.ConsoleLines().empty());
+  EXPECT_EQ(quiet.ConsoleLines(),
+            (Lines{"Error: No file matches *.vga", "Error: No file matches *.vga"}));
 }
 
 TEST_F(ViewconTest, EachFileOfAPatternStartsWithItsOwnSizeAndACleanFlag) {

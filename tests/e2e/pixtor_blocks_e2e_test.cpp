@@ -32,7 +32,8 @@ constexpr ScreenPoint kBloksButton{74, 18};
 constexpr ScreenPoint kFileButton{15, 18};
 constexpr ScreenPoint kLoadButton{113, 84};
 constexpr ScreenPoint kSaveButton{113, 99};
-// The Information window at (50, 30).
+// The Information window, and the question before F3 replaces a file, both at (50, 30).
+constexpr ScreenPoint kYesButton{114, 100};
 constexpr ScreenPoint kNoButton{204, 100};
 // The Blocks manipulator at its start position (0, 170); its second row of buttons lies partly
 // below the screen and is pressed on its visible top.
@@ -170,8 +171,10 @@ TEST(PixtorBlocks, OnlyTheLastDragSelectsAndCopiesPasteItClippedAtTheEdge) {
   s.host.Drag({10, 10}, {30, 30}, 2);
   s.host.Drag({100, 50}, {40, 20}, 3);  // corners in either order
   s.EndTool();
-  // F3 writes the block under the current name, with the screen's palette.
+  // F3 writes the block under the current name, with the screen's palette, once the user has
+  // agreed to replace the picture's file.
   s.host.KeyNamed("F3");
+  s.host.ClickAt(kYesButton);
   s.host.Call([&] {
     PictureFiles files;
     Palette palette{};
@@ -292,46 +295,28 @@ TEST(PixtorBlocks, ResizeSamplesTheBlockWithTheFixedPointSteps) {
   EXPECT_TRUE(PictureIs(s.Saved(), model));
 }
 
-// The button is pressed for one tick, then the tool waits five more before it reads events: a
-// click held past both counts as the tool's first press, at the button's place.
-TEST(PixtorBlocks, AButtonHeldPastTheToolsFiveTickWaitIsItsFirstPress) {
-  struct HeldTool {
-    const char* name;
-    ScreenPoint button;
-    int ticks;
-    bool pasted;
-  };
-  const HeldTool cases[] = {
-      {"copy_released_in_the_wait", kCopy, 4, false},
-      {"copy_held_past_the_wait", kCopy, 9, true},
-      {"sprite_released_in_the_wait", kSprite, 4, false},
-      {"sprite_held_past_the_wait", kSprite, 9, true},
-      {"hmirror_held_past_the_wait", kHMirror, 9, true},
-  };
-  for (const HeldTool& c : cases) {
-    BlocksSession s;
-    s.OpenBlocks();
-    s.SelectBlock({0, 0}, {15, 15});
-    s.host.MoveMouse(c.button);
-    s.host.HoldButton(MouseButton::kLeft, c.ticks);
-    s.EndTool();
-    s.CloseBlocksSaveAndQuit();
-    EXPECT_EQ(s.Run(), 0) << c.name;
-    ModelScreen model = TilePicture();
-    ModelBlock block = test::CutModel(model, 0, 0, 15, 15);
-    if (c.button == kHMirror) block = test::MirroredH(block);
-    if (c.pasted) {
-      const std::optional<uint8_t> transparent =
-          c.button == kSprite ? std::optional<uint8_t>(kFore) : std::nullopt;
-      test::PasteModel(model, block, c.button.x, c.button.y, transparent);
+// The press that chose a tool is never the tool's first press, however long it is held (in the
+// tool's five-tick wait or past it): the picture is unchanged.
+TEST(PixtorBlocks, ThePressThatChoosesAToolIsNotItsFirstPress) {
+  for (const ScreenPoint button : {kCopy, kSprite, kHMirror}) {
+    for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+      BlocksSession s;
+      s.OpenBlocks();
+      s.SelectBlock({0, 0}, {15, 15});
+      s.host.MoveMouse(button);
+      s.host.HoldButton(MouseButton::kLeft, ticks);
+      s.EndTool();
+      s.CloseBlocksSaveAndQuit();
+      EXPECT_EQ(s.Run(), 0) << button.x << ", " << ticks;
+      EXPECT_TRUE(PictureIs(s.Saved(), TilePicture())) << button.x << ", " << ticks;
     }
-    EXPECT_TRUE(PictureIs(s.Saved(), model)) << c.name;
   }
 }
 
-// "Block" waits the same five ticks: a held click selects the pixel under the button.
-TEST(PixtorBlocks, BlockHeldPastItsWaitSelectsWhereTheButtonIs) {
-  for (const int ticks : {4, 9}) {
+// "Block" ignores the press that chose it the same way: the block stays the one selected
+// before.
+TEST(PixtorBlocks, BlockIgnoresThePressThatChoseIt) {
+  for (const int ticks : {4, 9, 30}) {
     BlocksSession s;
     s.OpenBlocks();
     s.SelectBlock({0, 0}, {15, 15});
@@ -344,10 +329,7 @@ TEST(PixtorBlocks, BlockHeldPastItsWaitSelectsWhereTheButtonIs) {
     s.CloseBlocksSaveAndQuit();
     EXPECT_EQ(s.Run(), 0) << ticks;
     ModelScreen model = TilePicture();
-    const ModelBlock block = ticks > 6
-                                 ? test::CutModel(model, kBlock.x, kBlock.y, kBlock.x, kBlock.y)
-                                 : test::CutModel(model, 0, 0, 15, 15);
-    test::PasteModel(model, block, 100, 100);
+    test::PasteModel(model, test::CutModel(model, 0, 0, 15, 15), 100, 100);
     EXPECT_TRUE(PictureIs(s.Saved(), model)) << ticks;
   }
 }
@@ -414,6 +396,26 @@ const std::vector<RotationRun>& RotationRuns() {
        },
        {140, 100},
        90},
+      {"centre_click_held_past_its_wait_still_waits_for_the_next_click",
+       {100, 60},
+       {129, 79},
+       [](BlocksSession& s) {
+         s.host.MoveMouse(kCentre);
+         s.host.HoldButton(MouseButton::kLeft, 30);
+         s.host.ClickAt(140, 100);
+         s.PressTimes(kAnglePlus, 9);
+       },
+       {140, 100},
+       90},
+      {"five_clicks_of_five_ticks_on_plus_turn_five_steps",
+       {100, 60},
+       {129, 79},
+       [](BlocksSession& s) {
+         s.host.MoveMouse(kAnglePlus);
+         for (int i = 0; i < 5; ++i) s.host.HoldButton(MouseButton::kLeft, 5);
+       },
+       {100, 60},
+       50},
       {"half_turn_backwards_about_a_chosen_centre",
        {100, 60},
        {129, 79},
@@ -480,8 +482,8 @@ TEST_P(RotationSaved, MatchesTheModelOfTheTurn) {
 
 INSTANTIATE_TEST_SUITE_P(Turns, RotationSaved,
                          ::testing::Range<std::size_t>(0, RotationRuns().size()),
-                         [](const auto& info) {
-                           return std::string(RotationRuns()[info.param].name);
+                         [](const auto& test) {
+                           return std::string(RotationRuns()[test.param].name);
                          });
 
 TEST(PixtorRotate, TheTurnIsDrawnOnThePictureWithTheLastPasteAndUndoGoesBackToIt) {
@@ -632,7 +634,8 @@ TEST(PixtorBlocks, F3SavesTheBlockButLeavesTheWorkUnsaved) {
   s.OpenBlocks();
   s.SelectBlock({0, 0}, {15, 15});
   s.host.KeyNamed("F3");
-  s.host.Call([&] { EXPECT_EQ(s.program->SavedFlag(), 0); });
+  s.host.ClickAt(kYesButton);  // the picture's own file is replaced
+  s.host.Call([&] { EXPECT_EQ(s.program->Doc().SavedFlag(), 0); });
   s.host.KeyNamed("Esc");
   // The quit procedure asks about the unsaved work; "No" ends the program.
   s.host.KeyNamed("Alt-X");
@@ -645,6 +648,72 @@ TEST(PixtorBlocks, F3SavesTheBlockButLeavesTheWorkUnsaved) {
   EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
   EXPECT_EQ(block.width, 16);
   EXPECT_EQ(block.height, 16);
+}
+
+TEST(PixtorBlocks, F3OntoAnExistingFileWritesOnlyAfterYes) {
+  struct Case {
+    const char* answer;
+    std::function<void(HeadlessHost&)> give;
+    bool replaced;
+  };
+  const std::vector<Case> cases = {
+      {"Yes", [](HeadlessHost& h) { h.ClickAt(kYesButton); }, true},
+      {"No", [](HeadlessHost& h) { h.ClickAt(kNoButton); }, false},
+      {"Esc", [](HeadlessHost& h) { h.KeyNamed("Esc"); }, false},
+      {"right click", [](HeadlessHost& h) { h.Click(MouseButton::kRight); }, false},
+      {"close box", [](HeadlessHost& h) { h.ClickAt(261, 38); }, false},
+      {"Alt-X", [](HeadlessHost& h) { h.KeyNamed("Alt-X"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    BlocksSession s;
+    const std::vector<uint8_t> before = test::ReadBytes(s.file);
+    s.OpenBlocks();
+    s.SelectBlock({0, 0}, {15, 15});
+    s.host.KeyNamed("F3");
+    s.host.Idle(5);
+    s.host.Call([&] {
+      // The name as the file-name field holds it (here the whole path from the command line),
+      // cut at its front to fit the window.
+      const std::string& question = s.program->Files().Question().Record().Controls[4].Text;
+      EXPECT_EQ(question.substr(0, 11), "Replace ...");
+      EXPECT_EQ(question.substr(question.size() - 10), "/work.blk?");
+      EXPECT_EQ(question.size(), 34u);
+      EXPECT_NE(s.program->Files().Question().Record().Background, nullptr) << "the question shows";
+    });
+    c.give(s.host);
+    s.host.Idle(5);
+    s.host.Call([&] {
+      EXPECT_EQ(s.program->Files().Question().Record().Background, nullptr) << "the question went";
+      const std::vector<uint8_t> after = test::ReadBytes(s.file);
+      if (c.replaced) {
+        EXPECT_EQ(after.size(), 768u + 4 + 16 * 16);
+      } else {
+        EXPECT_EQ(after, before);
+      }
+    });
+    s.host.KeyNamed("Esc");
+    s.host.KeyNamed("Alt-X");
+    s.host.ClickAt(kNoButton);
+    EXPECT_EQ(s.Run(), 0);
+  }
+}
+
+TEST(PixtorBlocks, F3AsksNothingForANewName) {
+  BlocksSession s;
+  s.OpenBlocks();
+  s.SelectBlock({0, 0}, {15, 15});
+  s.host.Call([&] { s.program->Doc().FileName() = s.dir.File("block.blk"); });
+  s.host.KeyNamed("F3");
+  s.host.Idle(5);
+  s.host.Call([&] {
+    EXPECT_EQ(s.program->Files().Question().Record().Background, nullptr);
+    EXPECT_EQ(test::ReadBytes(s.dir.File("block.blk")).size(), 768u + 4 + 16 * 16);
+  });
+  s.host.KeyNamed("Esc");
+  s.host.KeyNamed("Alt-X");
+  s.host.ClickAt(kNoButton);
+  EXPECT_EQ(s.Run(), 0);
 }
 
 // --- The three windows as drawn ---

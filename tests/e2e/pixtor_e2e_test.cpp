@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sys/wait.h>
 
@@ -34,17 +35,18 @@ using ::testing::ElementsAre;
 // shell's, and the command stores the screen when the window closes.
 class ScribbleModule : public EditingModule {
  public:
-  ScribbleModule(Pixtor& shell, Window& window) : m_shell(shell), m_window(window) {
+  ScribbleModule(const EditingContext& context, Window& window)
+      : m_shell(context.commands), m_tk(context.tk), m_doc(context.document), m_window(window) {
     AddButton(
         1, 1, 2, 13, 27, "Draw", [this] { return Draw(); }, window);
     AddHotKey(
-        2, KeyF2, [this] { return m_shell.F2Command(); }, window);
+        2, KeyF2, [this] { return m_shell.F2Command(m_window); }, window);
     AddHotKey(
         3, KeyF3, [this] { return m_shell.F3Command(); }, window);
     window.Count = 3;
   }
   uint16_t Run() override {
-    Toolkit& tk = m_shell.Tk();
+    Toolkit& tk = m_tk;
     tk.mouse.MouseHide();
     Bar(tk.vga, 0, 0, 319, 199, tk.TextColour);
     m_shell.ShowMainPicture();
@@ -58,12 +60,14 @@ class ScribbleModule : public EditingModule {
 
  private:
   uint16_t Draw() {
-    m_shell.SetSavedFlag(kUnsaved);
+    m_doc.MarkUnsaved();
     m_shell.StoreScreen();
-    PutPixel(m_shell.Tk().vga, static_cast<int16_t>(10 + m_strokes++), 10, 40);
+    PutPixel(m_tk.vga, static_cast<int16_t>(10 + m_strokes++), 10, 40);
     return kResultStay;
   }
-  Pixtor& m_shell;
+  EditingCommands& m_shell;
+  Toolkit& m_tk;
+  Document& m_doc;
   Window& m_window;
   int m_strokes = 0;
 };
@@ -71,8 +75,8 @@ class ScribbleModule : public EditingModule {
 inline constexpr ScreenPoint kDrawButton{15, 138};  // in the Editor window at (0, 120)
 
 EditingModuleFactories Scribble() {
-  return {{EditingWindow::kEditor, [](Pixtor& shell, Window& window) {
-             return std::make_unique<ScribbleModule>(shell, window);
+  return {{EditingWindow::kEditor, [](const EditingContext& context, Window& window) {
+             return std::make_unique<ScribbleModule>(context, window);
            }}};
 }
 
@@ -100,11 +104,11 @@ TEST_F(PixtorRun, TheDefaultNameAsArgumentGreetsWithTheAboutWindowAndLoadsNothin
   host.Idle(20);
   host.Snapshot("about");
   host.Call([this] {
-    EXPECT_EQ(pixtor->FileName(), "newpage.blk");
-    EXPECT_EQ(pixtor->MainPicture().width, 320);
-    EXPECT_EQ(pixtor->MainPicture().height, 200);
+    EXPECT_EQ(pixtor->Doc().FileName(), "newpage.blk");
+    EXPECT_EQ(pixtor->Doc().MainPicture().width, 320);
+    EXPECT_EQ(pixtor->Doc().MainPicture().height, 200);
     // The font image starts as an 8 x 8 font with every glyph blank.
-    const std::span<uint8_t> font = pixtor->FontImage();
+    const std::span<uint8_t> font = pixtor->Doc().FontImage();
     EXPECT_EQ(font[0], 8);
     EXPECT_EQ(font[1], 8);
     EXPECT_TRUE(std::all_of(font.begin() + 2, font.end(), [](uint8_t b) { return b == 0; }));
@@ -129,9 +133,9 @@ TEST_F(PixtorRun, StartsWithTheNamedPictureAndItsPalette) {
 
   host.Idle(20);
   host.Call([&] {
-    EXPECT_EQ(pixtor->FileName(), dir.File("start.bmp"));
+    EXPECT_EQ(pixtor->Doc().FileName(), dir.File("start.bmp"));
     EXPECT_EQ(pixtor->Path(), "") << "the BLK directory of the settings";
-    EXPECT_EQ(pixtor->PicturePalette(), palette);
+    EXPECT_EQ(pixtor->Doc().PicturePalette(), palette);
     EXPECT_TRUE(std::equal(palette.begin(), palette.end(), host.DacRegisters()));
     // Below the menu bar the screen shows the picture.
     for (int y = 30; y < 200; ++y) {
@@ -152,8 +156,8 @@ TEST_F(PixtorRun, AMissingPictureIsReportedAndTheProgramGoesOn) {
   host.KeyNamed("Enter");
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->MainPicture().width, 320);
-    EXPECT_EQ(pixtor->FileName(), dir.File("missing.blk"));
+    EXPECT_EQ(pixtor->Doc().MainPicture().width, 320);
+    EXPECT_EQ(pixtor->Doc().FileName(), dir.File("missing.blk"));
   });
   host.KeyNamed("Alt-X");
   EXPECT_EQ(Run({dir.File("missing.blk")}), kExitOk);
@@ -225,6 +229,20 @@ TEST_F(PixtorRun, ASettingsFileThatCannotBeWrittenEndsWithStatusOne) {
   EXPECT_TRUE(std::filesystem::is_directory(Settings()));
 }
 
+TEST_F(PixtorRun, ASettingsFileThatIsANamedPipeIsRefusedWithoutWaiting) {
+  // Neither read at the start nor written at the end: a pipe would hold the program until some
+  // other program opened its other end.
+  ASSERT_EQ(mkfifo(Settings().c_str(), 0600), 0);
+  host.KeyNamed("Esc");
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run(), kExitFailure);
+  EXPECT_THAT(host.ConsoleLines(),
+              ElementsAre(SettingsWriteFailureLine(Settings(), kErrorAccessDenied)));
+  struct stat st {};
+  ASSERT_EQ(lstat(Settings().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 // Unsaved work: "Edit", one stroke, the window closed, then Alt-X in the menu bar.
 void DrawAndQuit(HeadlessHost& host) {
   host.KeyNamed("Esc");  // the About window
@@ -243,8 +261,8 @@ TEST_F(PixtorRun, TheQuitQuestionKeepsTheWorkOnEsc) {
   host.KeyNamed("Esc");
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->SavedFlag(), kUnsaved);
-    EXPECT_EQ(pixtor->MainPicture().pixels[10 * 320 + 10], 40) << "the stroke is still there";
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kUnsaved);
+    EXPECT_EQ(pixtor->Doc().MainPicture().pixels[10 * 320 + 10], 40) << "the stroke is still there";
     EXPECT_FALSE(std::filesystem::exists(Settings())) << "the program has not ended";
   });
   host.KeyNamed("Alt-X");
@@ -285,7 +303,30 @@ TEST_F(PixtorRun, YesOpensTheFileWindowAndAsksAgainUntilTheWorkIsSaved) {
   EXPECT_TRUE(std::filesystem::exists(Settings()));
 }
 
-TEST_F(PixtorRun, StrokesAfterF2AreNotMarkedSaved) {
+// The File window opens under the pointer with "Save" where "Yes" was: the click on "Yes",
+// however long, does not save.
+class YesHeld : public PixtorRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(YesHeld, DoesNotSaveInTheFileWindowItOpens) {
+  editing = Scribble();
+  DrawAndQuit(host);
+  host.Idle(20);
+  host.Call([this] { pixtor->Path() = Path(); });
+  host.MoveMouse(kYesButton);
+  host.HoldButton(MouseButton::kLeft, GetParam());
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().SavedFlag(), kUnsaved); });
+  host.KeyNamed("Esc");  // out of the File window: the question again
+  host.ClickAt(kNoButton);
+  EXPECT_EQ(Run(), kExitOk);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    EXPECT_EQ(entry.path().filename(), "kelvo.ini") << "written: " << entry.path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PressTicks, YesHeld, ::testing::Values(1, 2, 3, 5, 12, 30));
+
+TEST_F(PixtorRun, F2SavesTheScreenAndOnlyWhatChangesAfterItIsUnsaved) {
   editing = Scribble();
   host.KeyNamed("Esc");  // the About window
   host.Idle(20);
@@ -295,10 +336,19 @@ TEST_F(PixtorRun, StrokesAfterF2AreNotMarkedSaved) {
   host.ClickAt(kDrawButton);  // a second stroke; the main picture holds the first
   host.KeyNamed("F2");
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->SavedFlag(), kSaved); });
+  host.Call([this] {
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved);
+    EXPECT_NE(pixtor->Doc().MainPicture().pixels[10 * 320 + 11], 40) << "the undo copy is kept";
+  });
+  // The Editor stores the screen F2 wrote: nothing is unsaved.
   host.KeyNamed("Esc");
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->SavedFlag(), kUnsaved); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved); });
+  host.ClickAt(kEditButton);
+  host.ClickAt(kDrawButton);  // a third stroke, after the save
+  host.KeyNamed("Esc");
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().SavedFlag(), kUnsaved); });
   host.KeyNamed("Alt-X");
   host.Idle(20);
   host.Snapshot("question");
@@ -308,7 +358,43 @@ TEST_F(PixtorRun, StrokesAfterF2AreNotMarkedSaved) {
   const std::vector<uint8_t> saved = ReadBytes(Path() + "newpage.blk");
   ASSERT_EQ(saved.size(), 768u + 4 + 64000);
   EXPECT_EQ(saved[768 + 4 + 10 * 320 + 10], 40) << "the first stroke";
-  EXPECT_NE(saved[768 + 4 + 10 * 320 + 11], 40) << "not the second: the main picture lags";
+  EXPECT_EQ(saved[768 + 4 + 10 * 320 + 11], 40) << "the second, drawn after the undo copy";
+  EXPECT_NE(saved[768 + 4 + 10 * 320 + 12], 40) << "not the third, drawn after F2";
+}
+
+TEST_F(PixtorRun, F2OverASmallPictureKeepsItsSizeUntilSomethingIsDrawn) {
+  // A 100 x 50 BLK opened in an editing window and saved with F2 before any stroke stays
+  // 100 x 50; after a stroke the file is the 320 x 200 screen that shows it.
+  {
+    PictureFiles pictures;
+    Picture small = MakePicture();
+    small.width = 100;
+    small.height = 50;
+    std::fill(small.pixels.begin(), small.pixels.begin() + 5000, uint8_t{77});
+    pictures.SaveBlk(dir.File("small.blk"), Palette{}, small);
+  }
+  editing = Scribble();
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().MainPicture().width, 100); });
+  host.ClickAt(kEditButton);
+  host.KeyNamed("F2");
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(ReadBytes(dir.File("small.blk")).size(), 768u + 4 + 5000);
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved);
+  });
+  host.ClickAt(kDrawButton);
+  host.KeyNamed("F2");
+  host.Idle(20);
+  host.Call([this] {
+    const std::vector<uint8_t> saved = ReadBytes(dir.File("small.blk"));
+    ASSERT_EQ(saved.size(), 768u + 4 + 64000);
+    EXPECT_EQ(saved[768 + 4 + 10 * 320 + 10], 40) << "the stroke";
+    EXPECT_EQ(saved[768 + 4 + 10 * 320 + 11], 77) << "the picture";
+  });
+  host.KeyNamed("Esc");
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run({dir.File("small.blk")}), kExitOk);
 }
 
 TEST_F(PixtorRun, F3SavesTheBlockWithTheScreensPaletteAndLeavesTheSavedFlag) {
@@ -317,18 +403,57 @@ TEST_F(PixtorRun, F3SavesTheBlockWithTheScreensPaletteAndLeavesTheSavedFlag) {
   host.Idle(20);
   host.Call([this] {
     pixtor->Path() = Path();
-    pixtor->FileName() = "block.blk";
+    pixtor->Doc().FileName() = "block.blk";
   });
   host.ClickAt(kEditButton);
   host.ClickAt(kDrawButton);
   host.KeyNamed("F3");
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->SavedFlag(), kUnsaved);
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kUnsaved);
     std::vector<uint8_t> expected(host.DacRegisters(), host.DacRegisters() + 768);
     expected.insert(expected.end(), {20, 0, 20, 0});
     expected.insert(expected.end(), 400, pixtor->Tk().TextColour);
     EXPECT_EQ(ReadBytes(Path() + "block.blk"), expected);
+  });
+  host.KeyNamed("Esc");
+  host.KeyNamed("Alt-X");
+  host.ClickAt(kNoButton);
+  EXPECT_EQ(Run(), kExitOk);
+}
+
+TEST_F(PixtorRun, F2AndF3SaveAsPngWithAPngName) {
+  editing = Scribble();
+  host.KeyNamed("Esc");
+  host.Idle(20);
+  host.Call([this] {
+    pixtor->Path() = Path();
+    pixtor->Doc().FileName() = "work.png";
+  });
+  host.ClickAt(kEditButton);
+  host.ClickAt(kDrawButton);  // a first stroke
+  host.ClickAt(kDrawButton);  // the main picture now holds it
+  host.KeyNamed("F2");
+  host.Idle(20);
+  host.Call([this] { pixtor->Doc().FileName() = "block.png"; });
+  host.KeyNamed("F3");
+  host.Idle(20);
+  host.Call([this] {
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved);
+    PictureFiles files;
+    Palette palette{};
+    Picture picture = MakePicture();
+    files.LoadPng(Path() + "work.png", palette, picture);
+    EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
+    EXPECT_EQ(picture.width, 320);
+    EXPECT_EQ(picture.pixels[10 * 320 + 10], 40) << "the first stroke";
+    EXPECT_TRUE(std::equal(palette.begin(), palette.end(), pixtor->Doc().PicturePalette().begin()));
+    // The block, with the screen's palette.
+    files.LoadPng(Path() + "block.png", palette, picture);
+    EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
+    EXPECT_EQ(picture.width, 20);
+    EXPECT_EQ(picture.height, 20);
+    EXPECT_TRUE(std::equal(palette.begin(), palette.end(), host.DacRegisters()));
   });
   host.KeyNamed("Esc");
   host.KeyNamed("Alt-X");

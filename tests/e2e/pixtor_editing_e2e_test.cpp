@@ -379,8 +379,8 @@ TEST_P(EveryToolSaved, MatchesTheModelOfItsShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, EveryToolSaved, ::testing::Range<std::size_t>(0, 14),
-                         [](const auto& info) {
-                           std::string name = ToolRuns()[info.param].name;
+                         [](const auto& test) {
+                           std::string name = ToolRuns()[test.param].name;
                            for (char& c : name) {
                              if (c == ' ' || c == '-') c = '_';
                            }
@@ -403,7 +403,7 @@ TEST(PixtorEditing, UndoAfterTwoLinesRemovesOnlyTheSecond) {
   EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelLine(10, 10, 100, 20), kFore}}}));
 }
 
-TEST(PixtorEditing, F2InTheEditorSavesThePictureAsTheLastToolFoundIt) {
+TEST(PixtorEditing, F2RightAfterAStrokeSavesWhatTheScreenShowsAndUndoStillWorks) {
   PixtorSession s;
   s.Start();
   s.OpenEditor();
@@ -413,14 +413,43 @@ TEST(PixtorEditing, F2InTheEditorSavesThePictureAsTheLastToolFoundIt) {
   s.Press(kBox);
   s.host.Drag({30, 30}, {60, 60}, 1);
   s.EndTool();
-  // The main picture is the snapshot the box tool took when it started: the line without the box.
+  // The main picture is the snapshot the box tool took when it started; F2 writes the screen.
   s.host.KeyNamed("F2");
+  s.host.Call([&] {
+    const ModelPicture line{{{test::ModelLine(10, 10, 100, 20), kFore}}};
+    EXPECT_TRUE(PictureIs(s.running->Doc().MainPicture(), line)) << "the undo copy is left alone";
+    const Picture saved = s.Saved();
+    EXPECT_TRUE(PictureIs(saved, {{{test::ModelLine(10, 10, 100, 20), kFore},
+                                   {test::ModelOutline(30, 30, 60, 60), kFore}}}));
+    // Byte for byte what the screen shows, wherever the Editor window does not cover it.
+    const Window& editor = s.running->EditingWindowRecord(EditingWindow::kEditor);
+    const uint8_t* screen = s.host.ScreenMemory();
+    int differences = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        const bool covered = x >= *editor.PosX && x < *editor.PosX + editor.Width &&
+                             y >= *editor.PosY && y < *editor.PosY + editor.Height;
+        if (!covered && saved.pixels[static_cast<std::size_t>(y * 320 + x)] != screen[y * 320 + x])
+          ++differences;
+      }
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_EQ(s.running->Doc().SavedFlag(), kSaved);
+  });
+  // Undo still takes the box away; the picture then differs from the file again.
+  s.Press(kUndo);
   s.host.KeyNamed("Esc");
-  // Closing the Editor stores the box too, so there is unsaved work again: "No" ends anyway.
+  s.host.Idle(5);
+  s.host.Call([&] {
+    EXPECT_TRUE(
+        PictureIs(s.running->Doc().MainPicture(), {{{test::ModelLine(10, 10, 100, 20), kFore}}}));
+    EXPECT_EQ(s.running->Doc().SavedFlag(), kUnsaved);
+  });
   s.host.KeyNamed("Alt-X");
   s.host.ClickAt(kNoButton);
   EXPECT_EQ(s.Run(), 0);
-  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelLine(10, 10, 100, 20), kFore}}}));
+  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelLine(10, 10, 100, 20), kFore},
+                                     {test::ModelOutline(30, 30, 60, 60), kFore}}}));
 }
 
 TEST(PixtorEditing, F11ShowsTheInterfacePaletteAndF12ThePicturesWithoutChangingAPixel) {
@@ -518,19 +547,61 @@ TEST(PixtorEditing, StripPickTheColourSwapAndPaintInsideABox) {
                                      {test::ModelRect(41, 41, 99, 89), kFore}}}));
 }
 
-TEST(PixtorEditing, HoldingAStripCellPicksItTwice) {
+// A click on a tool's button, of any usual length or held long, is not the tool's first press:
+// the saved picture is unchanged.
+TEST(PixtorEditing, AClickOnAToolButtonLeavesThePictureUnchanged) {
+  for (const ScreenPoint button : {kDraw, kLine, kEline, kBox, kBar, kCircle, kArc, kPaint, kFigure,
+                                   kLastic, kHBrush, kVBrush}) {
+    for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+      PixtorSession s;
+      s.Start();
+      s.OpenEditor();
+      s.host.MoveMouse(button);
+      s.host.HoldButton(MouseButton::kLeft, ticks);
+      s.EndTool();
+      s.CloseEditorSaveAndQuit();
+      EXPECT_EQ(s.Run(), 0);
+      EXPECT_TRUE(PictureIs(s.Saved(), {})) << button.x << ", " << button.y << ": " << ticks;
+    }
+  }
+}
+
+// The ForeColour box's pick waits for a click after its own: its own press, however long, takes
+// nothing (taking the box's own colour would make BackColour the ForeColour), and a right click
+// then cancels it.
+TEST(PixtorEditing, TheForeColourBoxPickIgnoresThePressThatStartedIt) {
+  for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+    PixtorSession s;
+    s.Start();
+    s.OpenEditor();
+    s.host.MoveMouse(kForeColourBox);
+    s.host.HoldButton(MouseButton::kLeft, ticks);
+    s.host.Click(MouseButton::kRight);
+    s.Press(kBar);
+    s.host.Drag({10, 10}, {20, 15}, 1);
+    s.EndTool();
+    s.CloseEditorSaveAndQuit();
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelRect(10, 10, 20, 15), kFore},
+                                       {test::ModelRect(11, 11, 19, 14), kBack}}}))
+        << ticks;
+  }
+}
+
+TEST(PixtorEditing, HoldingAStripCellPicksItOnce) {
   PixtorSession s;
   s.Start();
   s.OpenEditor();
   s.host.MoveMouse(StripCell(77));
-  s.host.HoldButton(MouseButton::kLeft, 8);
+  s.host.HoldButton(MouseButton::kLeft, 30);
   s.Press(kBar);
   s.host.Drag({10, 10}, {20, 15}, 1);
   s.EndTool();
   s.CloseEditorSaveAndQuit();
   EXPECT_EQ(s.Run(), 0);
-  // Both colours became the cell's: the bar is 77 inside and out.
-  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelRect(10, 10, 20, 15), 77}}}));
+  // One pick however long the press: the old ForeColour became BackColour, the bar's inside.
+  EXPECT_TRUE(PictureIs(s.Saved(), {{{test::ModelRect(10, 10, 20, 15), 77},
+                                     {test::ModelRect(11, 11, 19, 14), kFore}}}));
 }
 
 TEST(PixtorEditing, TheForeColourBoxTakesThePixelOfTheNextClickOnly) {
@@ -581,6 +652,47 @@ TEST(PixtorMagnify, KeyboardPaintsCellsAndSpaceAdvancesAfterTheSecondArrow) {
   EXPECT_TRUE(PictureIs(s.Saved(), {{{Union({test::ModelRect(0, 0, 3, 0), {{4, 1}}}), kFore}}}));
 }
 
+// After a click on a cell of any length the grid keeps the keyboard: Right then Space paints
+// the next cell; F2 then reaches the window and saves.
+TEST(PixtorMagnify, KeyboardPaintingWorksAfterShortAndLongClicks) {
+  for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+    PixtorSession s;
+    s.Start();
+    s.OpenEditor();
+    s.Press(kMagnify);
+    s.host.MoveMouse(MagnifyCell(5, 5));
+    s.host.HoldButton(MouseButton::kLeft, ticks);
+    s.host.KeyNamed("Right");
+    s.host.KeyNamed("Space");
+    s.host.KeyNamed("Esc");  // the grid's loop ends
+    s.host.KeyNamed("Esc");  // the window closes
+    s.CloseEditorSaveAndQuit();
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_TRUE(PictureIs(s.Saved(), {{{{{5, 5}, {6, 5}}, kFore}}})) << ticks << " ticks";
+  }
+}
+
+// The click on the preview, however long, does not place the area: the next click does (here a
+// right click cancels, and the area stays at the origin).
+TEST(PixtorMagnify, ThePreviewClickIsNotTheAreaChoice) {
+  for (const int ticks : {1, 2, 3, 5, 12, 30}) {
+    PixtorSession s;
+    s.Start();
+    s.OpenEditor();
+    s.Press(kMagnify);
+    s.host.MoveMouse(kMagnifyPreview);
+    s.host.HoldButton(MouseButton::kLeft, ticks);
+    s.host.Idle(20);
+    s.host.Click(MouseButton::kRight);
+    s.host.ClickAt(MagnifyCell(0, 0));
+    s.host.KeyNamed("Esc");  // the grid's loop ends
+    s.host.KeyNamed("Esc");  // the window closes
+    s.CloseEditorSaveAndQuit();
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_TRUE(PictureIs(s.Saved(), {{{{{0, 0}}, kFore}}})) << ticks << " ticks";
+  }
+}
+
 TEST(PixtorMagnify, UndoGoesBackToBeforeTheLastStroke) {
   PixtorSession s;
   s.Start();
@@ -613,7 +725,8 @@ TEST(PixtorMagnify, AnAreaPastTheEdgesShowsTextColourThereAndWritesBackOnlyTheSc
   s.host.ClickAt(MagnifyCell(0, 0));  // screen (300, 185)
   s.host.Idle(20);
   s.host.Snapshot("painted");
-  s.host.KeyNamed("Esc");
+  s.host.KeyNamed("Esc");  // the grid's loop ends
+  s.host.KeyNamed("Esc");  // the window closes
   s.CloseEditorSaveAndQuit();
   EXPECT_EQ(s.Run(), 0);
   ASSERT_EQ(s.host.Snapshots().size(), 2u);

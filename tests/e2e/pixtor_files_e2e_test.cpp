@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -63,7 +64,8 @@ TEST(PixtorFiles, EveryFormatLoadsAndSavesThroughTheFileWindowByteForByte) {
     const char* from;
     const char* to;
   } cases[] = {{"in.bmp", "out.bmp"}, {"in.vga", "out.vga"}, {"in.blk", "out.blk"},
-               {"in.pal", "out.pal"}, {"in.fnt", "out.fnt"}, {"IN.BLK", "OUT.BMP"}};
+               {"in.pal", "out.pal"}, {"in.fnt", "out.fnt"}, {"IN.BLK", "OUT.BMP"},
+               {"in.png", "out.png"}};
   for (const auto& c : cases) {
     TempDir dir;
     PictureFiles pictures;
@@ -73,6 +75,7 @@ TEST(PixtorFiles, EveryFormatLoadsAndSavesThroughTheFileWindowByteForByte) {
     pictures.SaveVga(dir.File("in.vga"), palette, PatternPicture(320, 200));
     pictures.SaveBlk(dir.File("in.blk"), palette, PatternPicture(320, 200));
     pictures.SaveBlk(dir.File("IN.BLK"), palette, PatternPicture(320, 200));
+    pictures.SavePng(dir.File("in.png"), palette, PatternPicture(320, 200));
     pictures.SaveBmp(dir.File("expected.bmp"), palette, PatternPicture(320, 200));
     palettes.SavePal(dir.File("in.pal"), palette);
     WriteBytes(dir.File("in.fnt"), FontFile());
@@ -92,6 +95,44 @@ TEST(PixtorFiles, EveryFormatLoadsAndSavesThroughTheFileWindowByteForByte) {
   }
 }
 
+TEST_F(PixtorRun, APngListedWithTheBitmapsLoadsAndSavesAsBlk) {
+  // A PNG as ImageMagick writes it (4 bits a pixel): the list of the BMP item shows it, a click
+  // names it, Load reads it with its palette, and Save writes it as a BLK file.
+  const std::string png = std::string(PIXTOR_TOOL_PNGS) + "/im_depth4.png";
+  std::filesystem::create_directory(dir.Path() / "pics");
+  std::filesystem::copy_file(png, dir.File("pics/photo.png"));
+  WriteBytes(dir.File("pics/notes.txt"), {0});
+  PictureFiles pictures;
+  Palette palette{};
+  Picture picture = MakePicture();
+  pictures.LoadPng(png, palette, picture);
+  ASSERT_EQ(pictures.TakePictureFileError(), PictureFileCode::kOk);
+  EditorSettings settings;
+  settings.BMPPath = Path() + "pics/";
+  ASSERT_EQ(WriteSettings(settings, Settings()), 0);
+  host.KeyNamed("Esc");
+  host.ClickAt(kFileButton);
+  host.ClickAt(FormatItem(0));
+  LeaveControl(host);
+  host.Idle(20);
+  host.ClickAt(ListRow(1));
+  LeaveControl(host);
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "photo.png"); });
+  host.ClickAt(kLoadButton);
+  host.Idle(5);
+  // The screen shows the picture's palette after the load.
+  host.Call([this, &palette] {
+    EXPECT_TRUE(std::equal(palette.begin(), palette.end(), host.DacRegisters()));
+  });
+  TypeInField(host, kNameField, "photo.blk");
+  host.ClickAt(kSaveButton);
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_EQ(ReadBytes(dir.File("pics/photo.blk")), BlkFileBytes(palette, picture).value());
+  EXPECT_EQ(picture.width, 29);
+}
+
 TEST_F(PixtorRun, AVgaSaveOfASmallPictureIsRefusedWithItsSize) {
   PictureFiles pictures;
   pictures.SaveBlk(dir.File("small.blk"), PatternPalette(), PatternPicture(100, 50));
@@ -109,8 +150,8 @@ TEST_F(PixtorRun, AVgaSaveOfASmallPictureIsRefusedWithItsSize) {
   host.KeyNamed("Enter");
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->MainPicture().width, 100);
-    EXPECT_EQ(pixtor->SavedFlag(), kSaved);
+    EXPECT_EQ(pixtor->Doc().MainPicture().width, 100);
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved);
   });
   host.ClickAt(kQuitButton);
   EXPECT_EQ(Run(), kExitOk);
@@ -149,8 +190,8 @@ TEST_F(PixtorRun, AFailedPictureSaveLeavesTheOldFileAndTheWorkUnsaved) {
   host.Idle(20);
   host.Call([&] {
     pixtor->Path() = Path();
-    pixtor->FileName() = "keep.vga";
-    pixtor->SetSavedFlag(kUnsaved);
+    pixtor->Doc().FileName() = "keep.vga";
+    pixtor->Doc().MarkUnsaved();
     limit = std::make_unique<FileSizeLimit>(4096);
   });
   host.ClickAt(kFileButton);
@@ -162,7 +203,7 @@ TEST_F(PixtorRun, AFailedPictureSaveLeavesTheOldFileAndTheWorkUnsaved) {
   host.Idle(20);
   host.Call([&] {
     limit.reset();
-    EXPECT_EQ(pixtor->SavedFlag(), kUnsaved);
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kUnsaved);
   });
   host.ClickAt(kQuitButton);
   host.ClickAt(kNoButton);
@@ -194,19 +235,19 @@ TEST_F(PixtorRun, OnlyAPictureSavedWholeMarksTheWorkSaved) {
   host.Idle(20);
   host.Call([this] {
     pixtor->Path() = Path();
-    pixtor->FileName() = "small.blk";
+    pixtor->Doc().FileName() = "small.blk";
   });
   host.ClickAt(kFileButton);
   host.ClickAt(kLoadButton);
   for (const auto& c : cases) {
     host.Call([&] {
-      pixtor->FileName() = c.name;
-      pixtor->SetSavedFlag(kUnsaved);
+      pixtor->Doc().FileName() = c.name;
+      pixtor->Doc().MarkUnsaved();
     });
     host.ClickAt(kSaveButton);
     if (c.message) host.KeyNamed("Enter");
     host.Idle(20);
-    host.Call([&] { EXPECT_EQ(pixtor->SavedFlag(), c.saved) << c.name; });
+    host.Call([&] { EXPECT_EQ(pixtor->Doc().SavedFlag(), c.saved) << c.name; });
   }
   host.ClickAt(kQuitButton);
   EXPECT_EQ(Run(), kExitOk);
@@ -223,26 +264,26 @@ TEST_F(PixtorRun, NewClearsThePictureInItsSizeAndTheFontImage) {
   host.Idle(20);
   host.Call([this] {
     pixtor->Path() = Path();
-    pixtor->FileName() = "small.blk";
+    pixtor->Doc().FileName() = "small.blk";
   });
   host.ClickAt(kFileButton);
   host.ClickAt(kLoadButton);
-  host.Call([this] { pixtor->FileName() = "font.fnt"; });
+  host.Call([this] { pixtor->Doc().FileName() = "font.fnt"; });
   host.ClickAt(kLoadButton);
   host.ClickAt(kNewButton);
   host.Idle(20);
   host.Call([this] {
-    const Picture& main = pixtor->MainPicture();
+    const Picture& main = pixtor->Doc().MainPicture();
     EXPECT_EQ(main.width, 100);
     EXPECT_EQ(main.height, 50);
     const uint8_t text = pixtor->Tk().TextColour;
     EXPECT_TRUE(std::all_of(main.pixels.begin(), main.pixels.begin() + 64000,
                             [text](uint8_t p) { return p == text; }));
-    const std::span<uint8_t> font = pixtor->FontImage();
+    const std::span<uint8_t> font = pixtor->Doc().FontImage();
     EXPECT_EQ(font[0], 12);
     EXPECT_EQ(font[1], 16);
     EXPECT_TRUE(std::all_of(font.begin() + 2, font.end(), [](uint8_t b) { return b == 0; }));
-    EXPECT_EQ(pixtor->SavedFlag(), kSaved);
+    EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved);
   });
   host.ClickAt(kQuitButton);
   EXPECT_EQ(Run(), kExitOk);
@@ -260,15 +301,15 @@ TEST_F(PixtorRun, OnlyAChosenRowNamesTheFile) {
   LeaveControl(host);
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->FileName(), "newpage.blk");
+    EXPECT_EQ(pixtor->Doc().FileName(), "newpage.blk");
     EXPECT_EQ(pixtor->Files().List().Top, 7) << "down 1, a page down to the last (8), up 1";
   });
   host.ClickAt(ListRow(2));
   LeaveControl(host);
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->FileName(), pixtor->FileTable().Entry(8));
-    pixtor->FileName() = "newpage.blk";
+    EXPECT_EQ(pixtor->Doc().FileName(), pixtor->FileTable().Entry(8));
+    pixtor->Doc().FileName() = "newpage.blk";
   });
   TypeInField(host, kPathField, Path() + "empty/");
   host.ClickAt(ListRow(1));
@@ -277,7 +318,7 @@ TEST_F(PixtorRun, OnlyAChosenRowNamesTheFile) {
   host.Call([this] {
     EXPECT_EQ(pixtor->Files().List().ItemCount, 0);
     EXPECT_EQ(pixtor->Files().List().Top, 1) << "the remembered row is clamped";
-    EXPECT_EQ(pixtor->FileName(), "newpage.blk") << "an empty list names nothing";
+    EXPECT_EQ(pixtor->Doc().FileName(), "newpage.blk") << "an empty list names nothing";
   });
   host.ClickAt(kQuitButton);
   EXPECT_EQ(Run(), kExitOk);
@@ -302,7 +343,7 @@ TEST_F(PixtorRun, ATypedPathIsListedBeforeTheRowsAreDrawn) {
   host.ClickAt(ListRow(1));
   LeaveControl(host);
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "second.blk"); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "second.blk"); });
   host.ClickAt(FormatItem(0));  // BMP: its own directory, still empty
   LeaveControl(host);
   host.Idle(20);
@@ -319,6 +360,94 @@ TEST_F(PixtorRun, ATypedPathIsListedBeforeTheRowsAreDrawn) {
 
 // A row shows the first 12 characters of a name, so that a longer name stays clear of the
 // scroll bar; choosing the row still takes the whole name.
+// Names on the disk are UTF-8 (here made by this test, as by any other program); Pixtor shows
+// and types them in code page 866.
+TEST_F(PixtorRun, NamesTravelBetweenTheDiskInUtf8AndPixtorInCodePage866) {
+  PictureFiles pictures;
+  pictures.SaveBlk(dir.File("привет.blk"), PatternPalette(), PatternPicture(320, 200));
+  pictures.SaveBlk(dir.File("日本.blk"), PatternPalette(), PatternPicture(100, 50));
+  const std::string unshown(1, '\xFE');  // ■, for a character code page 866 lacks
+  host.KeyNamed("Esc");
+  host.ClickAt(kFileButton);
+  TypeInField(host, kPathField, Path());
+  host.MoveMouse(300, 20);
+  host.Idle(20);
+  host.Call([&] {
+    EXPECT_EQ(pixtor->FileTable().Entry(1), Cp866FromUtf8("привет.blk"));
+    EXPECT_EQ(pixtor->FileTable().Entry(2), unshown + unshown + ".blk");
+  });
+  // Chosen unchanged from the list, a name with characters code page 866 lacks still loads.
+  host.ClickAt(ListRow(2));
+  LeaveControl(host);
+  host.ClickAt(kLoadButton);
+  host.Idle(20);
+  host.Call([&] {
+    EXPECT_EQ(pixtor->Doc().FileName(), unshown + unshown + ".blk");
+    EXPECT_EQ(pixtor->Doc().MainPicture().width, 100);
+  });
+  // A typed Cyrillic name is created in UTF-8.
+  TypeInField(host, kNameField, "новый.blk");
+  host.ClickAt(kSaveButton);
+  // The list now runs новый, привет, ■■; the Cyrillic name loads from the list.
+  host.ClickAt(ListRow(2));
+  LeaveControl(host);
+  host.ClickAt(kLoadButton);
+  host.Idle(20);
+  host.Call([&] {
+    EXPECT_EQ(pixtor->Doc().FileName(), Cp866FromUtf8("привет.blk"));
+    EXPECT_EQ(pixtor->Doc().MainPicture().width, 320);
+  });
+  // Once edited, a name is taken as typed: ■ is written as the character it shows.
+  TypeInField(host, kNameField, "■■2.blk");
+  host.ClickAt(kSaveButton);
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names,
+            (std::set<std::string>{"kelvo.ini", "привет.blk", "日本.blk", "новый.blk", "■■2.blk"}));
+  EXPECT_EQ(ReadBytes(dir.File("новый.blk")).size(), 768u + 4 + 100 * 50);
+  EXPECT_EQ(ReadBytes(dir.File("■■2.blk")).size(), 768u + 4 + 64000);
+}
+
+TEST(PixtorCommandLine, AUtf8NameOnTheCommandLineLoads) {
+  struct Case {
+    const char* where;
+    std::string relative;
+  };
+  const std::vector<Case> cases = {
+      {"Cyrillic", "привет.bmp"},
+      {"a folder code page 866 cannot show", "日本/привет.bmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "日本");
+    const std::string file = dir.File(c.relative);
+    PictureFiles pictures;
+    pictures.SaveBmp(file, PatternPalette(), PatternPicture(64, 32));
+    ASSERT_EQ(pictures.TakePictureFileError(), PictureFileCode::kOk);
+    HeadlessHost host;
+    PixtorOptions options;
+    options.settings_file = dir.File("kelvo.ini");
+    options.data_directories = std::vector<std::string>{PX_ASSETS_DIR};
+    Pixtor pixtor(host, options);
+    host.Idle(5);
+    host.Call([&] {
+      EXPECT_EQ(pixtor.Doc().MainPicture().width, 64);
+      EXPECT_EQ(pixtor.Doc().MainPicture().height, 32);
+      EXPECT_EQ(Utf8FromCp866(pixtor.Doc().FileName()).substr(0, dir.Path().string().size()),
+                dir.Path().string());
+    });
+    host.KeyNamed("Alt-X");
+    EXPECT_EQ(pixtor.Run({"pixtor", file}), kExitOk);
+    EXPECT_EQ(host.StepsLeft(), 0);
+  }
+}
+
 TEST_F(PixtorRun, ALongNameIsListedByItsFirstTwelveCharactersAndChosenWhole) {
   std::filesystem::create_directory(dir.Path() / "long");
   std::filesystem::create_directory(dir.Path() / "empty");
@@ -337,8 +466,8 @@ TEST_F(PixtorRun, ALongNameIsListedByItsFirstTwelveCharactersAndChosenWhole) {
   host.Idle(20);
   host.Call([this] {
     EXPECT_EQ(pixtor->Files().List().ItemCount, 3);
-    EXPECT_EQ(pixtor->FileName(), pixtor->FileTable().Entry(1));
-    EXPECT_EQ(pixtor->FileName().size(), 18u);
+    EXPECT_EQ(pixtor->Doc().FileName(), pixtor->FileTable().Entry(1));
+    EXPECT_EQ(pixtor->Doc().FileName().size(), 18u);
   });
   TypeInField(host, kPathField, Path() + "empty/");
   host.MoveMouse(300, 20);

@@ -16,6 +16,7 @@
 #include "fonts/text_drawing.h"
 #include "pixtor_script.h"
 #include "screen/vga.h"
+#include "support/param_names.h"
 #include "support/temp_dir.h"
 
 namespace px::test {
@@ -53,8 +54,8 @@ class FontEditorRun : public PixtorRun {
  protected:
   FontEditorRun() {
     editing = EditingModules();
-    editing[EditingWindow::kFont] = [this](Pixtor& shell, Window& window) {
-      auto module = std::make_unique<FontEditor>(shell, window);
+    editing[EditingWindow::kFont] = [this](const EditingContext& context, Window& window) {
+      auto module = std::make_unique<FontEditor>(context, window);
       font_editor = module.get();
       return module;
     };
@@ -82,10 +83,11 @@ class FontEditorRun : public PixtorRun {
   // A spinner keeps running until the next click, and so does the grid once it has acted on more
   // than one event (a held press, keys): a click on an empty place ends either.
   void ClickEmpty() { host.ClickAt(kEmpty); }
-  // Steps "simbol cod:" up from 0 to `code` by holding its increase arrow, one step a tick.
+  // Steps "simbol cod:" up from 0 to `code` by holding its increase arrow: one step at the
+  // press, then, once the 8-tick repeat delay after it is over, one step a tick.
   void ChooseCode(int code) {
     host.MoveMouse(kCodeUp);
-    host.HoldButton(MouseButton::kLeft, code);
+    host.HoldButton(MouseButton::kLeft, code <= 1 ? 1 : code + 9);
     ClickEmpty();
     host.Call([this, code] { EXPECT_EQ(font_editor->SymbolCode(), code); });
   }
@@ -112,11 +114,11 @@ TEST_F(FontEditorRun, SmallGlyphCellsSetAndSavedWithF2AndThroughTheFileWindow) {
   host.ClickAt(Cell(0, 0));
   host.ClickAt(Cell(7, 7));
   host.ClickAt(Cell(8, 0));  // outside the small form's 8 x 8: not stored
+  // The grid keeps the keyboard; F2 ends its loop and is the window's, which saves and redraws.
+  host.KeyNamed("F2");
   host.MoveMouse(kEmpty);
   host.Idle(20);
   host.Snapshot("edited");
-  host.KeyNamed("F2");
-  host.Idle(5);
   host.KeyNamed("Esc");
   SaveAs("copy.fnt");
   EXPECT_EQ(Quit(), kExitOk);
@@ -168,7 +170,8 @@ TEST_F(FontEditorRun, LargeGlyphRowsAreLittleEndianWordsWithTheLeftmostPixelHigh
   host.ClickAt(Cell(15, 3));  // 16th of row 3
   host.ClickAt(Cell(0, 15));  // 1st of row 15
   host.ClickAt(Cell(15, 15));
-  host.KeyNamed("Esc");
+  host.KeyNamed("Esc");  // the grid's loop ends
+  host.KeyNamed("Esc");  // the window closes
   SaveAs("out.fnt");
   EXPECT_EQ(Quit(), kExitOk);
 
@@ -342,11 +345,11 @@ TEST_F(FontEditorRun, SizeSpinnersSetTheHeaderAtOnceAndKeepToThreeToSixteen) {
     EXPECT_EQ(font_editor->SizeY(), 16);
   });
   host.MoveMouse(kSizeXUp);
-  host.HoldButton(MouseButton::kLeft, 20);
+  host.HoldButton(MouseButton::kLeft, 30);
   ClickEmpty();
   host.Call([this] {
     EXPECT_EQ(font_editor->SizeX(), 16);
-    EXPECT_EQ(pixtor->FontImage()[0], 16) << "the header follows while the window is open";
+    EXPECT_EQ(pixtor->Doc().FontImage()[0], 16) << "the header follows while the window is open";
   });
   host.KeyNamed("Esc");
   EXPECT_EQ(Quit(), kExitOk);
@@ -381,6 +384,10 @@ struct OddSize {
   std::size_t offset;  // the byte of that cell in code 255, from the start of the glyph data
 };
 
+void PrintTo(const OddSize& s, std::ostream* out) {
+  *out << "width " << int{s.width} << " height " << int{s.height};
+}
+
 class FontEditorSizes : public FontEditorRun, public ::testing::WithParamInterface<OddSize> {};
 
 TEST_P(FontEditorSizes, FontsOfAnySizeAreEditedWithinTheirGlyphData) {
@@ -412,7 +419,8 @@ TEST_P(FontEditorSizes, FontsOfAnySizeAreEditedWithinTheirGlyphData) {
 INSTANTIATE_TEST_SUITE_P(Headers, FontEditorSizes,
                          ::testing::Values(OddSize{0, 0, 7, 2047}, OddSize{1, 2, 7, 2047},
                                            OddSize{2, 200, 15, 8190}, OddSize{255, 255, 15, 8190},
-                                           OddSize{17, 1, 15, 8190}));
+                                           OddSize{17, 1, 15, 8190}),
+                         test::PrintedName());
 
 }  // namespace
 }  // namespace px::test

@@ -48,7 +48,7 @@ class PaletteEditorRun : public PixtorRun {
     Make();
     host.KeyNamed("Esc");  // the About window
     host.Idle(20);
-    host.Call([this] { start = pixtor->PicturePalette(); });
+    host.Call([this] { start = pixtor->Doc().PicturePalette(); });
   }
   Control& PaletteControl(int slot) {
     return pixtor->EditingWindowRecord(EditingWindow::kPalette)
@@ -100,7 +100,7 @@ TEST_F(PaletteEditorRun, SpinnersChangeTheScreenAtOnceAndAPickCommitsTheEdits) {
     Palette expected = start;
     expected[30] = static_cast<uint8_t>(start[30] + 3);
     EXPECT_EQ(Dac(), expected) << "the screen shows the edit at once";
-    EXPECT_EQ(pixtor->PicturePalette(), start) << "not committed yet";
+    EXPECT_EQ(pixtor->Doc().PicturePalette(), start) << "not committed yet";
   });
   // Held, the arrow steps once a tick up to the limit.
   host.MoveMouse(kRedUp);
@@ -114,10 +114,10 @@ TEST_F(PaletteEditorRun, SpinnersChangeTheScreenAtOnceAndAPickCommitsTheEdits) {
   host.Call([&] {
     committed = start;
     committed[30] = 63;
-    EXPECT_EQ(pixtor->ForeColour, 20);
+    EXPECT_EQ(pixtor->Doc().ForeColour, 20);
     EXPECT_EQ(PaletteControl(10).Text, "color 20");
     EXPECT_EQ(Spinners(), EntryOf(start, 20));
-    EXPECT_EQ(pixtor->PicturePalette(), committed);
+    EXPECT_EQ(pixtor->Doc().PicturePalette(), committed);
     EXPECT_EQ(Dac(), committed);
   });
   CloseSavePaletteAndQuit();
@@ -154,17 +154,17 @@ TEST_F(PaletteEditorRun, TheColourBoxPicksAnyPixelAndACancelledPickKeepsBothColo
   host.KeyNamed("Esc");
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->ForeColour, 10);
-    EXPECT_EQ(pixtor->BackColour, 9);
-    EXPECT_EQ(pixtor->PicturePalette(), start);
+    EXPECT_EQ(pixtor->Doc().ForeColour, 10);
+    EXPECT_EQ(pixtor->Doc().BackColour, 9);
+    EXPECT_EQ(pixtor->Doc().PicturePalette(), start);
   });
   host.ClickAt(kPaletteForeBox);
   host.ClickAt(PaletteStripCell(33));
   host.MoveMouse(kPaletteWindowBlank);
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->ForeColour, 33);
-    EXPECT_EQ(pixtor->BackColour, 10);
+    EXPECT_EQ(pixtor->Doc().ForeColour, 33);
+    EXPECT_EQ(pixtor->Doc().BackColour, 10);
     EXPECT_EQ(PaletteControl(10).Text, "color 33");
     EXPECT_EQ(Spinners(), EntryOf(start, 33));
   });
@@ -185,13 +185,13 @@ TEST_F(PaletteEditorRun, TheInterfacePaletteShownByF11IsNeverTakenForThePictures
   host.ClickAt(kPaletteButton);
   host.KeyNamed("F11");
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(Dac(), pixtor->InterfacePalette()); });
+  host.Call([this] { EXPECT_EQ(Dac(), pixtor->Doc().InterfacePalette()); });
   // A cancelled pick commits what the screen shows, which is not the picture's palette now.
   host.ClickAt(kPaletteForeBox);
   host.KeyNamed("Esc");
   host.Idle(20);
   host.Call([&] {
-    EXPECT_EQ(pixtor->PicturePalette(), loaded);
+    EXPECT_EQ(pixtor->Doc().PicturePalette(), loaded);
     EXPECT_EQ(Spinners(), EntryOf(loaded, 10));
   });
   host.KeyNamed("Esc");
@@ -205,7 +205,7 @@ TEST_F(PaletteEditorRun, TheInterfacePaletteShownByF11IsNeverTakenForThePictures
   Palette committed = loaded;
   host.Call([&] {
     committed[30] = static_cast<uint8_t>(loaded[30] - 1);
-    EXPECT_EQ(pixtor->PicturePalette(), committed);
+    EXPECT_EQ(pixtor->Doc().PicturePalette(), committed);
   });
   CloseSavePaletteAndQuit();
   EXPECT_EQ(Run(), kExitOk);
@@ -223,10 +223,11 @@ TEST_F(PaletteEditorRun, EditingTheLightColourMakesTheWindowsPickAnotherOne) {
     EXPECT_EQ(Spinners(), (std::vector<int32_t>{63, 63, 63}));
   });
   host.MoveMouse(kRedDown);
-  host.HoldButton(MouseButton::kLeft, 15);
+  // One step at the press, then one a tick once the repeat delay is over.
+  host.HoldButton(MouseButton::kLeft, 30);
   host.ClickAt(kPaletteWindowBlank);
   host.Call([this] {
-    EXPECT_EQ(Spinners(), (std::vector<int32_t>{48, 63, 63}));
+    EXPECT_EQ(Spinners(), (std::vector<int32_t>{42, 63, 63}));
     // Entry 31 of the start palette is the first white left.
     EXPECT_EQ(pixtor->Tk().LightColour, 31);
   });

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editing/editing_modules.h"
@@ -141,6 +142,36 @@ class TextEditorRun : public PixtorRun {
   }
 };
 
+TEST_F(TextEditorRun, FontsWithUtf8NamesAreListedInCodePage866AndLoad) {
+  // The folder has a Cyrillic name too: the font directory goes to the system in UTF-8.
+  std::filesystem::create_directory(dir.Path() / "шрифты");
+  WriteBytes(dir.File("шрифты/русский.fnt"), MakeFont(6, 7).bytes);
+  WriteBytes(dir.File("шрифты/字.fnt"), MakeFont(5, 9).bytes);
+  {
+    std::ofstream ini(Settings(), std::ios::binary);
+    ini << "[Options]\r\nBLKPath=" << Path() << "\r\nFNTPath=" << Cp866FromUtf8(Path() + "шрифты/")
+        << "\r\n";
+  }
+  Start();
+  for (const auto& [row, shown, width] : {std::tuple{1, Cp866FromUtf8("русский.fnt"), 6},
+                                          std::tuple{2, std::string("\xFE.fnt"), 5}}) {
+    SCOPED_TRACE(row);
+    host.ClickAt(kTextButton);
+    host.ClickAt(FontRow(row));
+    host.ClickAt(kTextWindowBlank);
+    host.ClickAt(kSampleBox);
+    host.Idle(5);
+    host.Call([&, shown = shown, width = width] {
+      EXPECT_EQ(pixtor->Doc().FileName(), shown);
+      EXPECT_EQ(StepX(), width) << "the font loaded";
+    });
+    host.KeyNamed("Esc");
+  }
+  host.KeyNamed("Alt-X");  // nothing was drawn: no question
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_EQ(host.StepsLeft(), 0);
+}
+
 TEST_F(TextEditorRun, ALongFontNameIsListedByItsFirstTwelveCharactersAndChosenWhole) {
   // The thirteenth character, "W", has pixels in its left columns: drawn, it would reach the
   // scroll bar.
@@ -155,7 +186,8 @@ TEST_F(TextEditorRun, ALongFontNameIsListedByItsFirstTwelveCharactersAndChosenWh
   host.Snapshot("long names");
   host.ClickAt(FontRow(1));
   host.ClickAt(kTextWindowBlank);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName().size(), 18u) << pixtor->FileName(); });
+  host.Call(
+      [this] { EXPECT_EQ(pixtor->Doc().FileName().size(), 18u) << pixtor->Doc().FileName(); });
   host.KeyNamed("Esc");
   host.Call([this, names] {
     for (const std::string& name : names) std::filesystem::remove(dir.File(name));
@@ -187,13 +219,13 @@ TEST_F(TextEditorRun, TypedTextAdvancesWrapsStartsNewLinesAndUndoRemovesIt) {
   host.ClickAt(kTextButton);
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->FileName(), "latrus3.fnt") << "no font loaded yet";
+    EXPECT_EQ(pixtor->Doc().FileName(), "latrus3.fnt") << "no font loaded yet";
     EXPECT_EQ(pixtor->FileTable().Count(), 1);
     EXPECT_EQ(pixtor->FileTable().Entry(1), "tiny.fnt");
   });
   host.ClickAt(FontRow(1));
   host.ClickAt(kTextWindowBlank);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "tiny.fnt"); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "tiny.fnt"); });
   host.ClickAt(kSampleBox);
   host.Idle(20);
   host.Call([this] {
@@ -207,7 +239,11 @@ TEST_F(TextEditorRun, TypedTextAdvancesWrapsStartsNewLinesAndUndoRemovesIt) {
   host.Call([this] { EXPECT_EQ(StepX(), 8); });
 
   std::vector<uint8_t> expected(64000, kPaper);
-  host.ClickAt(kTexting);
+  // The press on "Texting", held long, starts no new line: the pointer stays where it was.
+  host.MoveMouse(kTexting);
+  host.HoldButton(MouseButton::kLeft, 30);
+  host.Idle(20);
+  host.Call([&] { EXPECT_EQ(PointerOf(host), kTexting); });
   host.MoveMouse(100, 50);
   host.Text("ab");
   host.Call([&] {
@@ -262,7 +298,7 @@ TEST_F(TextEditorRun, TypedTextAdvancesWrapsStartsNewLinesAndUndoRemovesIt) {
   host.KeyNamed("Esc");
   host.Idle(20);
   host.Call([&] {
-    EXPECT_EQ(pixtor->FileName(), "newpage.blk") << "the picture's name back";
+    EXPECT_EQ(pixtor->Doc().FileName(), "newpage.blk") << "the picture's name back";
     for (int i = 26 * 320; i < 64000; ++i) {
       ASSERT_EQ(host.ScreenMemory()[i], kPaper) << "at " << i % 320 << "," << i / 320;
     }
@@ -401,7 +437,7 @@ TEST_F(TextEditorRun, TheDefaultFontIsFoundAmongTheShippedDataWhenNoFontDirector
   host.MoveMouse(300, 190);
   host.Idle(20);
   host.Call([this] {
-    EXPECT_EQ(pixtor->FileName(), "latrus3.fnt");
+    EXPECT_EQ(pixtor->Doc().FileName(), "latrus3.fnt");
     EXPECT_EQ(StepX(), 8);
     EXPECT_EQ(StepY(), 8);
     // The sample shows A and a of the shipped font.
@@ -467,10 +503,10 @@ TEST_F(TextEditorRun, ALaterVisitOffersTheFontThatLoadedAndF2SavesThePicture) {
   OpenAndLoadFirstFont();
   host.KeyNamed("Esc");
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "newpage.blk"); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "newpage.blk"); });
   host.ClickAt(kTextButton);
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "tiny.fnt"); });
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "tiny.fnt"); });
   // The sample box loads the font again, not the picture's name (which would fail).
   host.ClickAt(kSampleBox);
   host.ClickAt(kTexting);
@@ -478,24 +514,28 @@ TEST_F(TextEditorRun, ALaterVisitOffersTheFontThatLoadedAndF2SavesThePicture) {
   host.KeyChar('z');
   host.Click(MouseButton::kRight);
   host.Idle(20);
-  // F2 writes the main picture under the picture's name; the font file is left alone.
+  // F2 writes the picture as the screen shows it under the picture's name, the z typed after
+  // "Texting" stored the undo copy included; the font file is left alone.
   host.KeyNamed("F2");
   host.Idle(20);
   host.Call([&] {
-    EXPECT_EQ(pixtor->FileName(), "tiny.fnt");
+    EXPECT_EQ(pixtor->Doc().FileName(), "tiny.fnt");
     EXPECT_EQ(ReadBytes(dir.File("tiny.fnt")), font.bytes);
     PictureFiles files;
     Palette palette{};
     Picture saved = MakePicture();
     files.LoadBlk(dir.File("newpage.blk"), palette, saved);
     EXPECT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
-    // "Texting" stored the screen before the z: the saved picture is still blank.
-    EXPECT_EQ(std::count(saved.pixels.begin(), saved.pixels.begin() + 64000, kPaper), 64000);
+    EXPECT_LT(std::count(saved.pixels.begin(), saved.pixels.begin() + 64000, kPaper), 64000);
+    EXPECT_TRUE(std::equal(saved.pixels.begin() + 150 * 320, saved.pixels.begin() + 64000,
+                           host.ScreenMemory() + 150 * 320))
+        << "the rows of the z, below the Text editor window, as the screen shows them";
   });
   host.KeyNamed("Esc");
   host.Idle(20);
-  host.Call([this] { EXPECT_EQ(pixtor->FileName(), "newpage.blk"); });
-  Quit();
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "newpage.blk"); });
+  // The window stored the screen F2 wrote: nothing is unsaved, Alt-X ends without a question.
+  host.KeyNamed("Alt-X");
   EXPECT_EQ(Run(), kExitOk);
   EXPECT_EQ(host.StepsLeft(), 0);
 }

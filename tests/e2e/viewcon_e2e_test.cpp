@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +46,7 @@ const char kUsage[] =
     " -v  - for convert any file to *.vga format\n"
     " -b  - for convert any file to *.blk format\n"
     " -w  - for convert any file to *.bmp Windows format\n"
+    " -p  - for convert any file to *.png format\n"
     " -x???  - for resize to horizontal ??? resolution and convert any file\n"
     " -y???  - for resize to vertical ??? resolution and convert any file\n"
     " -ax???  - for resize to horizontal *??? resolution and convert any file\n"
@@ -253,16 +257,45 @@ TEST_F(ViewconE2eTest, ConvertsBlkToBitmapAndBack) {
   EXPECT_EQ(ReadBytes(File("s.blk")), blk);
 }
 
-TEST_F(ViewconE2eTest, InputKindIsFoundInLowerCaseOnly) {
-  WriteFullBmp("GIRL.BMP");
-  EXPECT_EQ(Run({"GIRL.BMP"}, 1).out, Banner() + Usage());
-  EXPECT_EQ(Run({"GIRL.BMP", "-v"}, 1).out, Banner() + Usage());
-  EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"GIRL.BMP"});
+TEST_F(ViewconE2eTest, ConvertsBitmapToPngAndPngToVgaAndBlk) {
+  WriteFullBmp("girl256.bmp", 5);
+  EXPECT_EQ(Run({"girl256.bmp", "-p"}).out, Converted("girl256.png"));
+  // A PNG in capitals is a PNG too; its output name keeps the name's case as the other kinds do.
+  std::filesystem::rename(File("girl256.png"), File("GIRL256.PNG"));
+  EXPECT_EQ(Run({"GIRL256.PNG", "-v"}).out, Converted("GIRL256.vga"));
+  EXPECT_EQ(ReadBytes(File("GIRL256.vga")), VgaBytes(TestPalette(5), TestPixels(320, 200, 5)));
+  // Resized on the way as the bitmap is.
+  EXPECT_EQ(Run({"GIRL256.PNG", "-b", "-x160", "-y100"}).out, Converted("GIRL256.blk"));
+  EXPECT_EQ(Run({"girl256.bmp", "-b", "-x160", "-y100"}).out, Converted("girl256.blk"));
+  EXPECT_EQ(ReadBlk(File("GIRL256.blk")).width, 160u);
+  EXPECT_EQ(ReadBytes(File("GIRL256.blk")), ReadBytes(File("girl256.blk")));
+}
+
+TEST_F(ViewconE2eTest, APngThatIsNotAPictureWithAPaletteIsReported) {
+  WriteBytes(File("photo.png"), ReadBytes(std::string(PIXTOR_TOOL_PNGS) + "/im_truecolour.png"));
+  EXPECT_EQ(Run({"photo.png", "-v"}, 1).out, LoadFailure("Need .png file with palette or grey"));
+  WriteBytes(File("cut.png"), Bytes{0x89, 'P', 'N', 'G'});
+  EXPECT_EQ(Run({"cut.png", "-b"}, 1).out, LoadFailure("Error"));
+  EXPECT_EQ(DirectoryNames(dir.Path()), (std::vector<std::string>{"cut.png", "photo.png"}));
+}
+
+TEST_F(ViewconE2eTest, UpperCaseNamesFromDosDisksAreConvertedAndMixedCaseIsNot) {
+  WriteFullBmp("GIRL.BMP", 3);
+  WriteBytes(File("A.VGA"), VgaBytes(TestPalette(4), TestPixels(320, 200, 4)));
+  WriteFullBmp("Mixed.Bmp");
+  EXPECT_EQ(Run({"GIRL.BMP", "-v"}).out, Converted("GIRL.vga"));
+  EXPECT_EQ(ReadBytes(File("GIRL.vga")), VgaBytes(TestPalette(3), TestPixels(320, 200, 3)));
+  EXPECT_EQ(Run({"A.VGA", "-b"}).out, Converted("A.blk"));
+  EXPECT_EQ(ReadBytes(File("A.blk")), BlkBytes(320, 200, TestPalette(4), TestPixels(320, 200, 4)));
+  EXPECT_EQ(Run({"Mixed.Bmp", "-v"}, 1).out, Banner() + Usage());
+  EXPECT_EQ(DirectoryNames(dir.Path()),
+            (std::vector<std::string>{"A.VGA", "A.blk", "GIRL.BMP", "GIRL.vga", "Mixed.Bmp"}));
 }
 
 TEST_F(ViewconE2eTest, InvalidFormatKeyWritesNothing) {
   WriteFullBmp("a.bmp");
-  for (const char* key : {"-q", "-V", "-vga", "v", ""}) {
+  // (An argument not beginning with "-" is a file name, not a key.)
+  for (const char* key : {"-q", "-V", "-vga", "-"}) {
     EXPECT_EQ(Run({"a.bmp", key}, 1).out,
               Banner() + "Error: Invalid key " + std::string(key) + "\n" + Usage());
   }
@@ -331,33 +364,77 @@ TEST_F(ViewconE2eTest, PatternTakesOrdinaryFilesOnlyAndNoPipeHangsIt) {
   EXPECT_EQ(SortedBlocks(outcome.out, kThanks),
             (std::vector<std::string>{Converted("a.vga"), Converted("link.vga")}));
   EXPECT_EQ(ReadBytes(File("link.vga")), ReadBytes(File("a.vga")));
-  // Named on its own, a pipe nobody writes to reads as an empty file.
-  EXPECT_EQ(Run({"pipe.bmp", "-v"}, 1, options).out, LoadFailure("Error"));
+  // Named on its own, a pipe is refused at once, with its cause on standard error.
+  const Outcome named = Run({"pipe.bmp", "-v"}, 1, options);
+  EXPECT_EQ(named.out, LoadFailure("Access denied"));
+  EXPECT_EQ(named.err, "pipe.bmp: not a regular file\n");
   EXPECT_FALSE(fs::exists(File("pipe.vga")));
 }
 
-TEST_F(ViewconE2eTest, PatternWithoutMatchWritesNothingAtAll) {
+TEST_F(ViewconE2eTest, PatternWithoutMatchSaysSoInOneLine) {
   WriteFullBmp("a.bmp");
-  // Nothing is written, but the run failed.
-  EXPECT_EQ(Run({"*.blk", "-v"}, 1).out, "");
-  EXPECT_EQ(Run({"*.vga"}, 1).out, "");
-  EXPECT_EQ(Run({"x*.bmp", "-w", "-x10"}, 1).out, "");
+  // Nothing is written, and the run failed.
+  EXPECT_EQ(Run({"*.blk", "-v"}, 1).out, "Error: No file matches *.blk\n");
+  EXPECT_EQ(Run({"*.vga"}, 1).out, "Error: No file matches *.vga\n");
+  EXPECT_EQ(Run({"x*.bmp", "-w", "-x10"}, 1).out, "Error: No file matches x*.bmp\n");
+  EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"a.bmp"});
 }
 
-TEST_F(ViewconE2eTest, PatternIsSearchedInTheProgramsDirectory) {
-  // The program started by a relative path: the pattern is searched, and the outputs written,
-  // in the directory the path names, not the current one.
-  std::filesystem::create_directory(dir.Path() / "bin");
-  std::filesystem::create_symlink(VIEWCON_PATH, dir.Path() / "bin" / "viewcon");
+TEST_F(ViewconE2eTest, PatternIsSearchedWhereItsFilesAreOpenedNotInTheProgramsDirectory) {
+  // The program started by a relative path: the pattern is searched in the current directory, or
+  // in its own directory part, and the outputs are written beside the files found.
+  namespace fs = std::filesystem;
+  fs::create_directory(dir.Path() / "bin");
+  fs::create_directory(dir.Path() / "work");
+  fs::create_directory(dir.Path() / "pics");
+  fs::create_symlink(VIEWCON_PATH, dir.Path() / "bin" / "viewcon");
   WriteBytes(File("bin/a.bmp"), BmpBytes(6, 6, TestPalette(1), TestPixels(6, 6, 1)));
-  WriteBytes(File("b.bmp"), BmpBytes(6, 6, TestPalette(1), TestPixels(6, 6, 1)));
-  const Outcome outcome = RunProcess(dir.Path(), {"*.bmp", "-v"},
-                                     {.executable = File("bin/viewcon"), .argv0 = "bin/viewcon"});
+  WriteBytes(File("work/b.bmp"), BmpBytes(6, 6, TestPalette(2), TestPixels(6, 6, 2)));
+  WriteBytes(File("pics/c.bmp"), BmpBytes(4, 4, TestPalette(3), TestPixels(4, 4, 3)));
+  const RunOptions from_bin{.executable = File("bin/viewcon"), .argv0 = "../bin/viewcon"};
+  const Outcome here = RunProcess(dir.Path() / "work", {"*.bmp", "-b"}, from_bin);
+  EXPECT_EQ(here.exit_code, 0);
+  EXPECT_EQ(here.out, Converted("b.blk"));
+  EXPECT_EQ(ReadBytes(File("work/b.blk")), BlkBytes(6, 6, TestPalette(2), TestPixels(6, 6, 2)));
+  const Outcome there = RunProcess(dir.Path() / "work", {"../pics/*.bmp", "-b"}, from_bin);
+  EXPECT_EQ(there.exit_code, 0);
+  EXPECT_EQ(there.out, Converted("c.blk"));
+  EXPECT_EQ(ReadBytes(File("pics/c.blk")), BlkBytes(4, 4, TestPalette(3), TestPixels(4, 4, 3)));
+  EXPECT_EQ(DirectoryNames(dir.Path() / "bin"), (std::vector<std::string>{"a.bmp", "viewcon"}));
+}
+
+TEST_F(ViewconE2eTest, ShellExpandedNamesAreEachConvertedBesideTheirInput) {
+  // As a shell passes `viewcon ./a.bmp ../up.bmp sub/B.BMP -v`, run from the directory "here".
+  namespace fs = std::filesystem;
+  fs::create_directories(dir.Path() / "here" / "sub");
+  WriteBytes(File("here/a.bmp"), BmpBytes(320, 200, TestPalette(1), TestPixels(320, 200, 1)));
+  WriteBytes(File("up.bmp"), BmpBytes(320, 200, TestPalette(2), TestPixels(320, 200, 2)));
+  WriteBytes(File("here/sub/B.BMP"), BmpBytes(320, 200, TestPalette(3), TestPixels(320, 200, 3)));
+  const Outcome outcome =
+      RunProcess(dir.Path() / "here", {"./a.bmp", "../up.bmp", "sub/B.BMP", "-v"});
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.out, Converted("a.vga"));
-  EXPECT_TRUE(std::filesystem::exists(File("bin/a.vga")));
-  EXPECT_FALSE(std::filesystem::exists(File("a.vga")));
-  EXPECT_FALSE(std::filesystem::exists(File("b.vga")));
+  EXPECT_EQ(outcome.out, Converted("./a.vga") + Converted("../up.vga") + Converted("sub/B.vga"));
+  EXPECT_EQ(ReadBytes(File("here/a.vga")), VgaBytes(TestPalette(1), TestPixels(320, 200, 1)));
+  EXPECT_EQ(ReadBytes(File("up.vga")), VgaBytes(TestPalette(2), TestPixels(320, 200, 2)));
+  EXPECT_EQ(ReadBytes(File("here/sub/B.vga")), VgaBytes(TestPalette(3), TestPixels(320, 200, 3)));
+  // Several names in view mode: each is viewed in turn (here: no display, so each says why).
+  EXPECT_EQ(RunProcess(dir.Path() / "here", {"./a.bmp", "sub/B.BMP"}).exit_code, 1);
+}
+
+TEST_F(ViewconE2eTest, NoOutputReplacesAFileNamedLaterOnTheCommandLine) {
+  // `viewcon *.bmp *.vga -v` as the shell expands it: a.vga is still to be read.
+  WriteFullBmp("a.bmp", 1);
+  const Bytes old_vga = VgaBytes(TestPalette(2), TestPixels(320, 200, 2));
+  WriteBytes(File("a.vga"), old_vga);
+  const Outcome outcome = Run({"a.bmp", "./a.vga", "-b"}, 0);
+  EXPECT_EQ(outcome.out, Converted("a.blk") + Converted("./a.blk"));
+  // The later name's own output is the earlier one's: the earlier is not written.
+  EXPECT_EQ(ReadBytes(File("a.blk")), BlkBytes(320, 200, TestPalette(2), TestPixels(320, 200, 2)));
+  const Outcome refused = Run({"a.bmp", "a.vga", "-v"}, 1);
+  EXPECT_EQ(refused.out, Banner() +
+                             "Error: Not written, it is named later on the command line: a.vga\n" +
+                             Converted("a.vga"));
+  EXPECT_EQ(ReadBytes(File("a.vga")), old_vga);
 }
 
 TEST_F(ViewconE2eTest, OutputIsWrittenBesideTheInput) {
@@ -498,8 +575,167 @@ TEST_F(ViewconE2eTest, DamagedFileFailsInEitherMode) {
   WriteBytes(File("cut.bmp"), {'B', 'M', 0, 0});  // too short for its header
   const Outcome viewed = Run({"cut.bmp"}, 1);
   EXPECT_EQ(viewed.out, LoadFailure("Error"));
+  EXPECT_EQ(viewed.err, "cut.bmp: could not be read (cut short, or a read error)\n");
   EXPECT_EQ(Run({"cut.bmp", "-v"}, 1).out, viewed.out);
   EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"cut.bmp"});
+}
+
+TEST_F(ViewconE2eTest, CausesOnStandardErrorEscapeWhatIsNotPrintable) {
+  const std::string name = "a\x1b[2Jb\xff.bmp";
+  WriteBytes(File(name), {'B', 'M', 0, 0});
+  const Outcome outcome = Run({name, "-v"}, 1);
+  EXPECT_EQ(outcome.out, LoadFailure("Error"));
+  EXPECT_EQ(outcome.err, "a\\x1B[2Jb\\xFF.bmp: could not be read (cut short, or a read error)\n");
+  // A 0 x 0 BLK is a picture; as a bitmap it cannot be written, and the old file stays.
+  WriteBytes(File("empty.blk"), BlkBytes(0, 0, TestPalette(), {}));
+  WriteBytes(File("empty.bmp"), {1, 2, 3});
+  const Outcome empty = Run({"empty.blk", "-w"}, 1);
+  EXPECT_EQ(empty.out, Banner() + "Create empty.bmp file\n" + Banner() + "Error\n");
+  EXPECT_EQ(empty.err,
+            "empty.bmp: a picture of width or height 0 cannot be written in this format\n");
+  EXPECT_EQ(ReadBytes(File("empty.bmp")), (Bytes{1, 2, 3}));
+  EXPECT_EQ(Run({"empty.blk", "-b"}).out, Converted("empty.blk"));
+}
+
+TEST_F(ViewconE2eTest, ASmallPictureGoesToVgaAsTheViewShowsItAndALargeOneIsRefused) {
+  const Bytes small = TestPixels(70, 46, 5);
+  WriteBytes(File("small.bmp"), BmpBytes(70, 46, TestPalette(5), small));
+  EXPECT_EQ(Run({"small.bmp", "-v"}).out, Converted("small.vga"));
+  Bytes screen(64000, 0);
+  for (std::size_t y = 0; y < 46; ++y) {
+    std::copy_n(small.begin() + static_cast<std::ptrdiff_t>(y * 70), 70,
+                screen.begin() + static_cast<std::ptrdiff_t>(y * 320));
+  }
+  EXPECT_EQ(ReadBytes(File("small.vga")), VgaBytes(TestPalette(5), screen));
+  // A 640 x 100 bitmap is read directly, wider than the screen.
+  WriteBytes(File("wide.bmp"), BmpBytes(640, 100, TestPalette(6), TestPixels(640, 100, 6)));
+  EXPECT_EQ(Run({"wide.bmp", "-v"}, 1).out,
+            Banner() + "Error: A VGA file holds at most 320x200 pixels\n");
+  EXPECT_FALSE(std::filesystem::exists(File("wide.vga")));
+  // Its BLK is written whole.
+  EXPECT_EQ(Run({"wide.bmp", "-b"}).out, Converted("wide.blk"));
+}
+
+// `viewcon a.bmp -w -ax3` in a directory that takes no new files, as an ordinary user, with no
+// room for the larger bitmap: the file is written in place and must come out as it was. Runs in a
+// child: as root with its own mount namespace, a full 128 KB tmpfs and then the user nobody;
+// otherwise under a file size limit. The child exits 0 when Viewcon failed as it should and the
+// old file is byte for byte the same; its standard output is Viewcon's.
+void ConvertInPlaceOntoAFullDisk(const std::string& shut, const Bytes& old_bmp, int out_fd) {
+  constexpr uid_t kNobody = 65534;
+  signal(SIGXFSZ, SIG_IGN);
+  const bool root = geteuid() == 0;
+  if (root) {
+    if (unshare(CLONE_NEWNS) != 0) _exit(20);
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(21);
+    if (mount("none", shut.c_str(), "tmpfs", 0, "size=128k") != 0) _exit(22);
+  }
+  WriteBytes(shut + "/a.bmp", old_bmp);
+  if (root) {
+    // Fill the disk to its last block.
+    const int filler = open((shut + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::vector<char> block(4096, 'f');
+    while (write(filler, block.data(), block.size()) > 0) {
+    }
+    while (write(filler, block.data(), 1) > 0) {
+    }
+    close(filler);
+    if (chown((shut + "/a.bmp").c_str(), kNobody, kNobody) != 0) _exit(23);
+  }
+  if (chmod(shut.c_str(), 0555) != 0) _exit(24);
+  if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(25);
+  if (!root) {
+    const rlimit limit{20000, 20000};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(26);
+  }
+  const pid_t viewcon = fork();
+  if (viewcon == 0) {
+    if (dup2(out_fd, 1) < 0 || dup2(out_fd, 2) < 0 || chdir(shut.c_str()) != 0) _exit(127);
+    execl(VIEWCON_PATH, "viewcon", "a.bmp", "-w", "-ax3", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (viewcon < 0 || waitpid(viewcon, &status, 0) != viewcon) _exit(27);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) _exit(28);
+  if (ReadBytes(shut + "/a.bmp") != old_bmp) _exit(29);
+  _exit(0);
+}
+
+TEST_F(ViewconE2eTest, ConversionInPlaceOntoAFullDiskKeepsTheOldFileExactly) {
+  std::filesystem::create_directory(dir.Path() / "shut");
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
+  const Bytes old_bmp = BmpBytes(100, 100, TestPalette(4), TestPixels(100, 100, 4));
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(out[0]);
+    ConvertInPlaceOntoAFullDisk(File("shut"), old_bmp, out[1]);
+  }
+  close(out[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+    output.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(out[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status) << output;
+  // Standard output and standard error share the pipe, in no fixed order.
+  const std::string stdout_text = Banner() + "Create a.bmp file\n" + Banner() + "Error\n";
+  const std::string cause =
+      "a.bmp: could not be written whole (disk full or write error); the old file is kept\n";
+  EXPECT_TRUE(output == stdout_text + cause || output == cause + stdout_text) << output;
+  std::filesystem::permissions(dir.Path() / "shut", std::filesystem::perms(0755));
+}
+
+TEST_F(ViewconE2eTest, SigtermInThePatternRunsSavesLeavesNoTemporaryFile) {
+  // Every save is held for a while (a test hook) and the run is stopped in the middle of one:
+  // each output is its old content or the whole new one, and no temporary file is left.
+  for (const char c : std::string("abcd")) {
+    WriteFullBmp(std::string(1, c) + ".bmp", c);
+    WriteBytes(File(std::string(1, c) + ".vga"), {9, 9, 9});
+  }
+  std::vector<std::string> argv_strings = {"viewcon", "*.bmp", "-v"};
+  std::vector<char*> argv;
+  for (std::string& a : argv_strings) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const int null_fd = open("/dev/null", O_RDWR);
+    if (null_fd < 0 || dup2(null_fd, 0) < 0 || dup2(null_fd, 1) < 0 ||
+        chdir(dir.Path().c_str()) != 0) {
+      _exit(127);
+    }
+    setenv("PX_TEST_SAVE_PAUSE_MS", "300", 1);
+    execv(VIEWCON_PATH, argv.data());
+    _exit(127);
+  }
+  // Wait for the first temporary file, then stop the run.
+  bool seen = false;
+  for (int i = 0; i < 5000 && !seen; ++i) {
+    for (const std::string& name : DirectoryNames(dir.Path())) seen |= name.ends_with(".tmp");
+    if (!seen) usleep(1000);
+  }
+  EXPECT_TRUE(seen);
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  int replaced = 0;
+  for (const char c : std::string("abcd")) {
+    const Bytes got = ReadBytes(File(std::string(1, c) + ".vga"));
+    const bool whole = got == VgaBytes(TestPalette(c), TestPixels(320, 200, c));
+    EXPECT_TRUE(whole || got == (Bytes{9, 9, 9})) << c;
+    replaced += whole;
+  }
+  // Stopped in the middle of the run (in a slow moment, perhaps after the first file).
+  EXPECT_GE(replaced, 1);
+  EXPECT_LT(replaced, 4);
+  for (const std::string& name : DirectoryNames(dir.Path())) EXPECT_FALSE(name.starts_with('.'));
 }
 
 // The libraries a run started, as the dynamic loader reports them.
@@ -528,7 +764,6 @@ TEST_F(ViewconE2eTest, ConversionLoadsNoDisplayLibraryAndViewingLoadsTheModule) 
   ASSERT_FALSE(converting.empty()) << "the loader reported nothing: " << converted.err;
   EXPECT_FALSE(AnyContains(converting, "SDL")) << testing::PrintToString(converting);
   EXPECT_FALSE(AnyContains(converting, "px_sdl_display")) << testing::PrintToString(converting);
-  EXPECT_FALSE(AnyContains(converting, "libpng")) << testing::PrintToString(converting);
   EXPECT_FALSE(AnyContains(converting, "libX11")) << testing::PrintToString(converting);
 
   // Viewing opens the window, so the module and SDL come, even when the window then fails.

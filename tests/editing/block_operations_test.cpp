@@ -9,6 +9,7 @@
 #include "editing/block_operations.h"
 #include "files/picture.h"
 #include "screen/vga.h"
+#include "support/param_names.h"
 #include "support/screen_probe.h"
 
 namespace px {
@@ -45,6 +46,10 @@ struct SpriteCase {
   int y;
 };
 
+void PrintTo(const SpriteCase& c, std::ostream* out) {
+  *out << "at " << c.x << "," << c.y;
+}
+
 class PutSpriteAt : public ::testing::TestWithParam<SpriteCase> {};
 
 // Wherever the block lands, only its part on the screen is drawn, nothing wraps into the next
@@ -68,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, PutSpriteAt,
                                            SpriteCase{50, 197}, SpriteCase{-6, 100},
                                            SpriteCase{100, -5}, SpriteCase{320, 10},
                                            SpriteCase{10, 200}, SpriteCase{-7, -6},
-                                           SpriteCase{-40000, 40000}, SpriteCase{0, 0}));
+                                           SpriteCase{-40000, 40000}, SpriteCase{0, 0}),
+                         test::PrintedName());
 
 TEST(PutSprite, AnEmptyPictureOrOneLargerThanItsStorageDrawsOnlyWhatIsStored) {
   Vga vga;
@@ -121,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MirrorCase{"one_row_upside_down", 4, 1, {1, 2, 3, 4}, false, {1, 2, 3, 4}},
                       MirrorCase{"three_rows", 2, 3, {1, 2, 3, 4, 5, 6}, false, {5, 6, 3, 4, 1, 2}},
                       MirrorCase{"four_rows", 1, 4, {1, 2, 3, 4}, false, {4, 3, 2, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace px

@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Screen, RotationAtTheEdge,
                                            EdgeCase{"far_centre", {10, 10}, {319, 0}, 30, 30},
                                            EdgeCase{"whole_screen", {0, 0}, {160, 100}, 320, 200},
                                            EdgeCase{"one_pixel", {319, 199}, {0, 0}, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DrawRotatedPixels, ABlockLargerThanItsStorageTurnsOnlyWhatIsStored) {
   Picture block{4, 100, std::vector<uint8_t>(10, 77)};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/primitives.h"
+#include "support/param_names.h"
 #include "toolkit/records.h"
 #include "toolkit/toolkit_rig.h"
 
@@ -41,6 +42,10 @@ struct MarkCase {
   bool marked;
 };
 
+void PrintTo(const MarkCase& c, std::ostream* out) {
+  *out << "option " << int{c.mark_option} << " colour " << int{c.fore};
+}
+
 class StripMarks : public ColourSelectorTest, public ::testing::WithParamInterface<MarkCase> {};
 
 TEST_P(StripMarks, OutlineTheForeColourCellUnlessTheOptionIsOne) {
@@ -66,7 +71,8 @@ TEST_P(StripMarks, OutlineTheForeColourCellUnlessTheOptionIsOne) {
 INSTANTIATE_TEST_SUITE_P(Options, StripMarks,
                          ::testing::Values(MarkCase{1, 70, false}, MarkCase{0, 70, true},
                                            MarkCase{2, 70, true}, MarkCase{0, 0, true},
-                                           MarkCase{0, 255, true}, MarkCase{0, 63, true}));
+                                           MarkCase{0, 255, true}, MarkCase{0, 63, true}),
+                         test::PrintedName());
 
 TEST_F(ColourSelectorTest, PickColourTakesThePixelUnderThePointerAndKeepsTheOldOneAsBackColour) {
   ColourStrip(rig.tk, kStripX, kStripY, 1, fore);
@@ -84,6 +90,10 @@ struct ClickCase {
   const char* key;  // pressed instead of a click when not null
   bool taken;
 };
+
+void PrintTo(const ClickCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class PickOnClick : public ColourSelectorTest, public ::testing::WithParamInterface<ClickCase> {};
 
@@ -108,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Events, PickOnClick,
                          ::testing::Values(ClickCase{"left click", true, nullptr, true},
                                            ClickCase{"Enter key", false, "Enter", true},
                                            ClickCase{"right click", false, nullptr, false},
-                                           ClickCase{"another key", false, "F5", false}));
+                                           ClickCase{"another key", false, "F5", false}),
+                         test::PrintedName());
 
 TEST_F(ColourSelectorTest, StripAreaDrawsASunkenFrameWithTheStripOnePixelInside) {
   const uint8_t mark = 1;

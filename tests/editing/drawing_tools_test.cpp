@@ -11,6 +11,7 @@
 #include "screen/flood_fill.h"
 #include "screen/primitives.h"
 #include "screen/shapes.h"
+#include "support/param_names.h"
 #include "support/screen_probe.h"
 
 namespace px {
@@ -79,11 +80,23 @@ class DrawingToolsTest : public ::testing::Test {
 
 // --- The frame around every tool ---
 
+// The tools as their buttons name them, in the order of Tool.
+constexpr const char* kToolNames[] = {"Draw", "Line",  "Eline",  "Box",    "Bar",    "Circle",
+                                      "Arc",  "Paint", "Figure", "Lastic", "HBrush", "VBrush"};
+
+const char* NameOf(Tool tool) {
+  return kToolNames[static_cast<std::size_t>(tool)];
+}
+
 struct ToolCase {
   Tool tool;
   bool waits;
   const CursorShape* cursor;
 };
+
+void PrintTo(const ToolCase& c, std::ostream* out) {
+  *out << NameOf(c.tool);
+}
 
 class EveryTool : public DrawingToolsTest, public ::testing::WithParamInterface<ToolCase> {};
 
@@ -129,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ToolCase{Tool::kFigure, true, nullptr},
                       ToolCase{Tool::kLastic, true, &EraserCursor},
                       ToolCase{Tool::kHBrush, true, &HBrushCursor},
-                      ToolCase{Tool::kVBrush, true, &VBrushCursor}));
+                      ToolCase{Tool::kVBrush, true, &VBrushCursor}),
+    test::PrintedName());
 
 // --- Rubber-band tools ---
 
@@ -185,6 +199,10 @@ struct SmallShape {
   bool drawn;
 };
 
+void PrintTo(const SmallShape& c, std::ostream* out) {
+  *out << NameOf(c.tool) << " to " << c.to.first << "," << c.to.second;
+}
+
 class SmallShapes : public DrawingToolsTest, public ::testing::WithParamInterface<SmallShape> {};
 
 TEST_P(SmallShapes, CircleAndArcNeedTheirMinimumSize) {
@@ -211,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, SmallShapes,
                                            SmallShape{Tool::kArc, {110, 101}, false},
                                            SmallShape{Tool::kArc, {101, 130}, false},
                                            SmallShape{Tool::kArc, {102, 98}, true},
-                                           SmallShape{Tool::kArc, {60, 150}, true}));
+                                           SmallShape{Tool::kArc, {60, 150}, true}),
+                         test::PrintedName());
 
 TEST_F(DrawingToolsTest, ADragReadsThePointerOnlyWhileTheShapeIsOnTheScreen) {
   // Reading the pointer may show a frame; the anchor pixel belongs to every line of the drag, so
@@ -280,6 +299,10 @@ struct StampCase {
   int left, top, right, bottom;  // the stamp as drawn, already cut at the screen's edges
 };
 
+void PrintTo(const StampCase& c, std::ostream* out) {
+  *out << NameOf(c.tool) << " at " << c.at.first << "," << c.at.second;
+}
+
 class Stamps : public DrawingToolsTest, public ::testing::WithParamInterface<StampCase> {};
 
 TEST_P(Stamps, StayInsideTheScreenNearItsEdges) {
@@ -300,10 +323,14 @@ INSTANTIATE_TEST_SUITE_P(Edges, Stamps,
                                            StampCase{Tool::kHBrush, {317, 199}, 317, 199, 319, 199},
                                            StampCase{Tool::kVBrush, {10, 20}, 10, 20, 10, 25},
                                            StampCase{
-                                               Tool::kVBrush, {319, 197}, 319, 197, 319, 199}));
+                                               Tool::kVBrush, {319, 197}, 319, 197, 319, 199}),
+                         test::PrintedName());
 
 TEST_F(DrawingToolsTest, PaintFillsInsideABackColourOutlineAndNotOnTheOutline) {
   Frame(rig.vga, 50, 50, 90, 80, kBack);
+  // Stray pixels already in the fill colour do not stop it.
+  test::SetRect(rig.vga.Memory(), 60, 51, 60, 79, kFore);
+  test::SetAt(rig.vga.Memory(), 75, 70, kFore);
   before = rig.vga.Memory();
   ScriptClick(rig.host, 50, 60);  // on the outline: nothing
   ScriptClick(rig.host, 70, 70);

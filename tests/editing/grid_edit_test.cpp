@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "paint_rig.h"
+#include "support/param_names.h"
 
 namespace px {
 namespace {
@@ -70,6 +72,10 @@ struct CellCase {
   int32_t column, row;
 };
 
+void PrintTo(const CellCase& c, std::ostream* out) {
+  *out << "at " << c.dx << "," << c.dy;
+}
+
 class GridCells : public GridEditTest, public ::testing::WithParamInterface<CellCase> {};
 
 TEST_P(GridCells, MapPositionsToCellsAndRejectTheOnesOutsideTheGrid) {
@@ -91,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Magnify, GridCells,
                                            CellCase{251, 20, false, 0, 0},
                                            CellCase{20, 151, false, 0, 0},
                                            CellCase{-1, 20, false, 0, 0},
-                                           CellCase{20, -3, false, 0, 0}));
+                                           CellCase{20, -3, false, 0, 0}),
+                         test::PrintedName());
 
 TEST_F(GridEditTest, AHeldButtonPaintsAlongItsPathAndRedrawsAfterAllButTheFirst) {
   auto [x, y] = CellCentre(3, 4);
@@ -107,18 +114,61 @@ TEST_F(GridEditTest, AHeldButtonPaintsAlongItsPathAndRedrawsAfterAllButTheFirst)
   EXPECT_EQ(log, "entry;3,4;4,4;redraw;5,6;redraw;");
 }
 
-TEST_F(GridEditTest, ABriefClickPaintsOnceAndEndsWithNoKey) {
-  const auto [x, y] = CellCentre(10, 10);
-  rig.host.MoveMouse(x, y);
-  rig.host.Click(MouseButton::kLeft);
-  EXPECT_EQ(Run(), NoKey);
-  EXPECT_EQ(log, "entry;10,10;");
+// After a click of any length the grid keeps the keyboard: the arrows and Space paint until
+// Esc.
+TEST_F(GridEditTest, AfterAClickOfAnyLengthTheKeysPaint) {
+  for (const int ticks : {0, 1, 2, 5, 12}) {
+    log.clear();
+    const auto [x, y] = CellCentre(10, 10);
+    rig.host.MoveMouse(x, y);
+    rig.host.HoldButton(MouseButton::kLeft, ticks);
+    rig.host.Idle(50);
+    rig.host.KeyNamed("Right");
+    rig.host.KeyNamed("Space");
+    rig.host.KeyNamed("Esc");
+    EXPECT_EQ(Run(), KeyEsc) << ticks;
+    // The click paints its cell (again at every event of a held press); Space the next one.
+    EXPECT_EQ(log.substr(0, 12), "entry;10,10;") << ticks;
+    EXPECT_EQ(log.substr(log.size() - 13), "11,10;redraw;") << ticks;
+  }
+}
+
+// Any other key ends the loop and is handed on to the window; a click outside ends it too and
+// is handed on, while Esc ends it alone.
+TEST_F(GridEditTest, KeysAndClicksThatEndTheLoopAreHandedOn) {
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessHost&)> end;
+    KeyCode returned;
+    KeyCode handed_on;
+  };
+  const Case cases[] = {
+      {"F2", [](HeadlessHost& h) { h.KeyNamed("F2"); }, KeyF2, KeyF2},
+      {"Alt-X", [](HeadlessHost& h) { h.KeyNamed("Alt-X"); }, KeyAltX, KeyAltX},
+      {"a click outside", [](HeadlessHost& h) { h.ClickAt(kX0 + 255, kY0 + 20); }, KeyEnter,
+       KeyEnter},
+      {"Esc", [](HeadlessHost& h) { h.KeyNamed("Esc"); }, KeyEsc, NoKey},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaintRig<> fresh;
+    const auto [x, y] = CellCentre(3, 3);
+    fresh.host.MoveMouse(x, y);
+    fresh.host.Click(MouseButton::kLeft);
+    c.end(fresh.host);
+    fresh.host.Idle(30);
+    while (fresh.events.GetEvent() != KeyEnter) {
+    }
+    EXPECT_EQ(GridEdit(fresh.Devices(), grid, kX0, kY0), c.returned) << c.name;
+    EXPECT_EQ(fresh.events.GetEvent(), c.handed_on) << c.name;
+  }
 }
 
 TEST_F(GridEditTest, TheLastColumnOfTheWindowsGridAreaPaintsNothing) {
   rig.host.MoveMouse(kX0 + 250, kY0 + 20);
   rig.host.Click(MouseButton::kLeft);
-  EXPECT_EQ(Run(), NoKey);
+  rig.host.KeyNamed("Esc");
+  EXPECT_EQ(Run(), KeyEsc);
   EXPECT_EQ(log, "entry;");
 }
 
@@ -142,6 +192,10 @@ struct MoveCase {
   std::pair<int, int> to;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* out) {
+  *out << c.key << " from " << c.from.first << "," << c.from.second;
+}
+
 class GridMoves : public GridEditTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(GridMoves, StopAtTheirLimits) {
@@ -163,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"Right", {246, 50}, {251, 50}},
                       MoveCase{"Right", {247, 50}, {247, 50}}, MoveCase{"Up", {50, 6}, {50, 1}},
                       MoveCase{"Up", {50, 5}, {50, 5}}, MoveCase{"Down", {50, 143}, {50, 148}},
-                      MoveCase{"Down", {50, 144}, {50, 144}}));
+                      MoveCase{"Down", {50, 144}, {50, 144}}),
+    test::PrintedName());
 
 TEST_F(GridEditTest, ControlAIsReturnedSoItCanCloseEveryWindow) {
   HoldOn(2, 2);

@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(Origins, MagnifyAreaCopies,
                          ::testing::Values(PaintPoint{0, 0}, PaintPoint{10, 20},
                                            PaintPoint{270, 170}, PaintPoint{271, 20},
                                            PaintPoint{300, 5}, PaintPoint{5, 185},
-                                           PaintPoint{319, 199}));
+                                           PaintPoint{319, 199}),
+                         [](const ::testing::TestParamInfo<PaintPoint>& test) {
+                           return "at_" + std::to_string(test.param.x) + "_" +
+                                  std::to_string(test.param.y);
+                         });
 
 TEST(MagnifyArea, AnAreaBufferTooSmallIsLeftAlone) {
   Vga vga;

@@ -33,7 +33,7 @@ Code Load(const Bytes& bytes, Palette& palette, Picture& picture) {
 }
 
 uint8_t Mask(uint16_t bits) {
-  return bits < 8 ? static_cast<uint8_t>((1u << bits) - 1) : 0xFF;
+  return static_cast<uint8_t>(bits < 8 ? (1u << bits) - 1 : 0xFFu);
 }
 
 int TableEntries(const BmpFixture& fixture) {

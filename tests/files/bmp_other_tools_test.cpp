@@ -91,7 +91,7 @@ TEST(BmpOfOtherTools, ALargeRle8BitmapIsScaled) {
   for (int y = 199; y >= 0; --y) {
     const auto row = 254 - static_cast<std::size_t>(stored_row);
     for (std::size_t x = 0; x < 320; ++x) {
-      const auto column = static_cast<std::size_t>(x * x_step);
+      const auto column = static_cast<std::size_t>(static_cast<double>(x) * x_step);
       ExpectColour(palette, picture, x, static_cast<std::size_t>(y), small, column / 15, row / 15);
     }
     stored_row += y_step;

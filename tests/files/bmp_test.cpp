@@ -131,6 +131,21 @@ TEST_F(BmpFiles, SaveRefusesAPictureLargerThanItsBuffer) {
   EXPECT_TRUE(ReadBytes(m_dir.File("no.bmp")).empty());
 }
 
+TEST_F(BmpFiles, SaveRefusesAPictureWithoutWidthOrHeight) {
+  // A bitmap without pixels is one no reader takes; a zero-sized BLK is still written.
+  for (const auto& [width, height] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{0, 0}}) {
+    Picture picture = PatternPicture(4, 4);
+    picture.width = static_cast<uint16_t>(width);
+    picture.height = static_cast<uint16_t>(height);
+    WriteBytes(m_dir.File("old.bmp"), {1, 2, 3});
+    m_files.SaveBmp(m_dir.File("old.bmp"), PatternPalette(), picture);
+    EXPECT_EQ(m_files.TakePictureFileError(), Code::kUnwritablePicture) << width << "x" << height;
+    EXPECT_EQ(ReadBytes(m_dir.File("old.bmp")), (test::Bytes{1, 2, 3}));
+    m_files.SaveBlk(m_dir.File("a.blk"), PatternPalette(), picture);
+    EXPECT_EQ(m_files.TakePictureFileError(), Code::kOk);
+  }
+}
+
 TEST_F(BmpFiles, DirectReadSkipsRowPadding) {
   Palette palette = PatternPalette();
   Picture picture = SentinelPicture();
@@ -408,7 +423,8 @@ TEST_F(BmpFiles, ScaledReadOfRowsWiderThanTheClassicRowBuffer) {
     const double x_step = width / 320.0;
     for (std::size_t y = 0; y < 200; ++y) {
       for (std::size_t x = 0; x < 320; ++x) {
-        ASSERT_EQ(picture.pixels[y * 320 + x], pixel(static_cast<std::size_t>(x * x_step), y))
+        ASSERT_EQ(picture.pixels[y * 320 + x],
+                  pixel(static_cast<std::size_t>(static_cast<double>(x) * x_step), y))
             << width << ": " << x << "," << y;
       }
     }

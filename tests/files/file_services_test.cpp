@@ -207,7 +207,8 @@ TEST(FileServices, FailuresAfterTheOpenAreFaults) {
 
 TEST(FileServices, PictureAndPaletteLayersReportFaultsAfterTheOpen) {
   TempDir dir;
-  // Names with the right extensions that lead to devices which fail after the open.
+  // Names with the right extensions that lead to a device, which no save takes, and to a file
+  // whose reads fail after the open. (Write faults after the open: SaveFileSafely's tests.)
   const std::string full_vga = dir.File("full.vga");
   const std::string mem_vga = dir.File("mem.vga");
   const std::string mem_bmp = dir.File("mem.bmp");
@@ -220,12 +221,14 @@ TEST(FileServices, PictureAndPaletteLayersReportFaultsAfterTheOpen) {
   PictureFiles pictures;
   Palette palette{};
   Picture picture = MakePicture();
+  picture.width = 4;
+  picture.height = 4;
   pictures.SaveVga(full_vga, palette, picture);
-  EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kWriteFault);
+  EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kAccessDenied);
   pictures.SaveBmp(full_vga, palette, picture);
-  EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kWriteFault);
+  EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kAccessDenied);
   pictures.SaveBlk(full_vga, palette, picture);
-  EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kWriteFault);
+  EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kAccessDenied);
   pictures.LoadVga(mem_vga, palette, picture);
   EXPECT_EQ(pictures.TakePictureFileError(), PictureFileCode::kReadFault);
   pictures.LoadBmp(mem_bmp, palette, picture);
@@ -233,7 +236,7 @@ TEST(FileServices, PictureAndPaletteLayersReportFaultsAfterTheOpen) {
 
   PaletteFiles palettes;
   palettes.SavePal(full_vga, palette);
-  EXPECT_EQ(palettes.TakePaletteFileError(), PaletteFileCode::kWriteFault);
+  EXPECT_EQ(palettes.TakePaletteFileError(), PaletteFileCode::kAccessDenied);
   palettes.LoadPal(mem_pal, palette);
   EXPECT_EQ(palettes.TakePaletteFileError(), PaletteFileCode::kReadFault);
 }
@@ -298,11 +301,6 @@ TEST(FileServices, AFileIsReopenedWithItsOwnSizeAndPosition) {
   EXPECT_EQ(moved.Read(&byte, 1), 1u);
   EXPECT_EQ(byte, 8);
   EXPECT_EQ(moved.Size(), 3);
-  // A device opened after it is measured by the system, and has no kept position.
-  ASSERT_EQ(moved.OpenRead("/dev/zero"), kErrorNone);
-  EXPECT_EQ(moved.Size(), 0);
-  EXPECT_EQ(moved.Read(&byte, 1), 1u);
-  EXPECT_EQ(byte, 0);
   EXPECT_EQ(moved.Close(), kErrorNone);
   // A file written and then read is measured as it is now.
   File written;
@@ -314,54 +312,22 @@ TEST(FileServices, AFileIsReopenedWithItsOwnSizeAndPosition) {
   EXPECT_EQ(written.Close(), kErrorNone);
 }
 
-// A named pipe: the open must not wait for a writer, reads must wait for the data (the open's
-// O_NONBLOCK is cleared again), and it has no positions to move to.
-TEST(FileServices, ANamedPipeNeitherHangsTheOpenNorFailsAWaitingRead) {
+// A named pipe or a device is no file the programs read: the open refuses it at once, whether
+// or not anybody writes to the pipe.
+TEST(FileServices, NamedPipesAndDevicesAreRefusedWithoutWaiting) {
   TempDir dir;
   const std::string name = dir.File("pipe.bmp");
   ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
-  {
-    // In a child with an alarm, so that a hanging open fails the test instead of stopping it.
-    EXPECT_EXIT(
-        {
-          alarm(10);
-          File file;
-          if (file.OpenRead(name) != kErrorNone) _exit(2);
-          uint8_t byte = 0;
-          // No writer: the pipe reads as empty.
-          if (file.Read(&byte, 1) != 0 || file.Fault() != 0) _exit(3);
-          file.Seek(0);
-          if (file.Fault() != kErrorReadFault) _exit(4);
-          _exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
-  }
-  File file;
-  ASSERT_EQ(file.OpenRead(name), kErrorNone);
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t writer = fork();
-  ASSERT_GE(writer, 0);
-  if (writer == 0) {
-    // Open the writing end, say so, and only then, a moment later, write.
-    const int fd = open(name.c_str(), O_WRONLY);
-    if (fd < 0 || write(ready[1], "r", 1) != 1) _exit(1);
-    usleep(100000);
-    const uint8_t data[5] = {1, 2, 3, 4, 5};
-    if (write(fd, data, sizeof data) != 5) _exit(1);
-    _exit(0);
-  }
-  char signal_byte = 0;
-  ASSERT_EQ(read(ready[0], &signal_byte, 1), 1);
-  std::vector<uint8_t> got(8, 0);
-  EXPECT_EQ(file.Read(got.data(), got.size()), 5u);
-  EXPECT_EQ(got, (std::vector<uint8_t>{1, 2, 3, 4, 5, 0, 0, 0}));
-  EXPECT_EQ(file.Close(), kErrorNone);
-  int status = 0;
-  waitpid(writer, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  close(ready[0]);
-  close(ready[1]);
+  // In a child with an alarm, so that a hanging open fails the test instead of stopping it.
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        File file;
+        if (file.OpenRead(name) != kErrorAccessDenied || file.IsOpen()) _exit(2);
+        if (file.OpenRead("/dev/zero") != kErrorAccessDenied) _exit(3);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(MemorySource, ReadsSeeksAndSizesLikeAFile) {

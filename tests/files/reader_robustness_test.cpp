@@ -239,5 +239,51 @@ TEST_F(ReaderRobustness, PalettesOfEveryLength) {
   }
 }
 
+// A file whose reads fail with an I/O error after `good` bytes.
+class FailingSource final : public ByteSource {
+ public:
+  FailingSource(std::span<const uint8_t> bytes, std::size_t good) : m_bytes(bytes), m_good(good) {}
+  std::size_t Read(void* buffer, std::size_t n) override {
+    const std::size_t count = std::min(n, m_good > m_position ? m_good - m_position : 0);
+    std::copy_n(m_bytes.begin() + static_cast<std::ptrdiff_t>(m_position), count,
+                static_cast<uint8_t*>(buffer));
+    m_position += count;
+    if (count < n) m_fault = kReadFault;
+    return count;
+  }
+  int64_t Size() override { return static_cast<int64_t>(m_bytes.size()); }
+  void Seek(int64_t position) override { m_position = static_cast<std::size_t>(position); }
+  uint16_t Fault() const override { return m_fault; }
+
+ private:
+  static constexpr uint16_t kReadFault = 30;
+  std::span<const uint8_t> m_bytes;
+  std::size_t m_good;
+  std::size_t m_position = 0;
+  uint16_t m_fault = 0;
+};
+
+TEST_F(ReaderRobustness, AReadFailingHalfwayLeavesPaletteAndPictureAsTheyWere) {
+  const Bytes file(768 + 64000, 0xAB);
+  for (const std::size_t good : {std::size_t{0}, std::size_t{400}, std::size_t{768 + 1000}}) {
+    SCOPED_TRACE(good);
+    PictureFiles pictures;
+    Palette palette = PatternPalette();
+    Picture picture = PatternPicture(10, 3);
+    FailingSource vga(file, good);
+    pictures.LoadVga(vga, palette, picture);
+    EXPECT_EQ(pictures.TakePictureFileError(), Code::kReadFault);
+    EXPECT_EQ(palette, PatternPalette());
+    EXPECT_EQ(picture.width, 10);
+    EXPECT_EQ(picture.pixels, PatternPicture(10, 3).pixels);
+
+    PaletteFiles palettes;
+    FailingSource pal{std::span(file).first(768), std::min<std::size_t>(good, 700)};
+    palettes.LoadPal(pal, palette);
+    EXPECT_EQ(palettes.TakePaletteFileError(), PaletteFileCode::kReadFault);
+    EXPECT_EQ(palette, PatternPalette());
+  }
+}
+
 }  // namespace
 }  // namespace px

@@ -1,10 +1,14 @@
 // SaveFileSafely: the one way every file is saved. The old file is replaced whole or kept
 // exactly; links are followed; what may not be written is refused.
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -218,15 +222,118 @@ TEST(SaveFileSafely, AWritableFileInADirectoryThatTakesNoNewFilesIsWrittenInPlac
   EXPECT_EQ(Names(dir.Path() / "shut"), std::vector<std::string>{"open.blk"});
 }
 
-TEST(SaveFileSafely, DevicesAreWrittenInPlace) {
-  // A device cannot be replaced by a file: it is written as before, and stays a device.
-  EXPECT_EQ(SaveFileSafely("/dev/null", kNew), kErrorNone);
+TEST(SaveFileSafely, DevicesAndNamedPipesAreRefusedWithoutWaiting) {
+  TempDir dir;
+  const std::string pipe = dir.File("kelvo.ini");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // In a child with an alarm: opening a pipe to write would wait for a reader.
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        if (SaveTargetError(pipe) != kErrorAccessDenied) _exit(2);
+        if (SaveFileSafely(pipe, kNew) != kErrorAccessDenied) _exit(3);
+        if (SaveFileSafely("/dev/null", kNew) != kErrorAccessDenied) _exit(4);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(S_ISFIFO(ModeOf(pipe)));
   EXPECT_TRUE(S_ISCHR(ModeOf("/dev/null")));
-  EXPECT_EQ(SaveFileSafely("/dev/full", kNew), kErrorWriteFault);
-  EXPECT_TRUE(S_ISCHR(ModeOf("/dev/full")));
-  const std::span<const uint8_t> pieces[] = {kOld, kNew};
-  EXPECT_EQ(SaveFileSafely("/dev/null", pieces), kErrorNone);
-  EXPECT_EQ(SaveFileSafely("/dev/full", pieces), kErrorWriteFault);
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"kelvo.ini"});
+}
+
+// The in-place write of a file in a directory that takes no new files, run in a child as an
+// ordinary user. As root the child gets a mount namespace with a tmpfs of 64 KB, so the disk
+// really fills, and then gives up root; otherwise the file size limit stands in for the full
+// disk. Exits 0 when every old file came out byte for byte as it was.
+constexpr uid_t kNobody = 65534;
+
+void SaveInPlaceOntoAFullDisk(const std::string& dir) {
+  signal(SIGXFSZ, SIG_IGN);
+  const std::string shut = dir + "/shut";
+  const Bytes small = test::Sequence(3000, 5);
+  const Bytes big = test::Sequence(90000, 7);
+  const Bytes smaller = test::Sequence(1000, 9);
+  if (geteuid() == 0) {
+    if (unshare(CLONE_NEWNS) != 0) _exit(20);
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(21);
+    if (mount("none", shut.c_str(), "tmpfs", 0, "size=64k") != 0) _exit(22);
+  } else {
+    const rlimit limit{40000, 40000};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(23);
+  }
+  WriteBytes(shut + "/a.vga", small);
+  WriteBytes(shut + "/b.vga", small);
+  if (geteuid() == 0) {
+    if (chown(shut.c_str(), 0, 0) != 0 || chmod(shut.c_str(), 0555) != 0) _exit(24);
+    if (chown((shut + "/a.vga").c_str(), kNobody, kNobody) != 0) _exit(25);
+    if (chown((shut + "/b.vga").c_str(), kNobody, kNobody) != 0) _exit(25);
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(26);
+  } else if (chmod(shut.c_str(), 0555) != 0) {
+    _exit(24);
+  }
+  // No room for the new content: refused, the old bytes stay.
+  if (SaveFileSafely(shut + "/a.vga", big) != kErrorWriteFault) _exit(2);
+  if (ReadBytes(shut + "/a.vga") != small) _exit(3);
+  // In pieces too.
+  const std::span<const uint8_t> pieces[] = {small, big};
+  if (SaveFileSafely(shut + "/a.vga", pieces) != kErrorWriteFault) _exit(4);
+  if (ReadBytes(shut + "/a.vga") != small) _exit(5);
+  // A new file still cannot be made there, and no temporary file was left.
+  if (SaveFileSafely(shut + "/c.vga", smaller) != kErrorAccessDenied) _exit(6);
+  // What fits is written whole and cut to its length.
+  if (SaveFileSafely(shut + "/b.vga", smaller) != kErrorNone) _exit(7);
+  if (ReadBytes(shut + "/b.vga") != smaller) _exit(8);
+  if (SaveFileSafely(shut + "/b.vga", small) != kErrorNone) _exit(9);
+  if (ReadBytes(shut + "/b.vga") != small) _exit(10);
+  DIR* listing = opendir(shut.c_str());
+  int entries = 0;
+  while (const dirent* entry = readdir(listing)) entries += entry->d_name[0] != '.';
+  closedir(listing);
+  _exit(entries == 2 ? 0 : 11);
+}
+
+TEST(SaveFileSafely, AnInPlaceWriteOntoAFullDiskKeepsTheOldFileExactly) {
+  TempDir dir;
+  fs::create_directory(dir.Path() / "shut");
+  if (Root()) fs::permissions(dir.Path(), fs::perms(0755));
+  EXPECT_EXIT(SaveInPlaceOntoAFullDisk(dir.Path().string()), ::testing::ExitedWithCode(0), "");
+  fs::permissions(dir.Path() / "shut", fs::perms(0755));
+}
+
+// Every save holds SIGTERM, SIGINT and SIGHUP until it is done: a signal in the middle of one ends
+// the program only after it, with the new file whole and no temporary file beside it.
+TEST(SaveFileSafely, ASignalInTheMiddleOfASaveWaitsForItsEnd) {
+  for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    TempDir dir;
+    const std::string name = dir.File("a.vga");
+    WriteBytes(name, kOld);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Save after save, so that the signal finds one under way however late it comes.
+      setenv("PX_TEST_SAVE_PAUSE_MS", "200", 1);
+      for (;;) SaveFileSafely(name, kNew);
+    }
+    // Wait until the temporary file is there, then interrupt.
+    bool seen = false;
+    for (int i = 0; i < 2000 && !seen; ++i) {
+      const std::vector<std::string> names = Names(dir.Path());
+      seen = names.size() > 1;
+      // The temporary file has the shape that is never taken for a picture.
+      if (seen) {
+        EXPECT_TRUE(IsSaveTemporaryName(dir.File(names[0]))) << names[0];
+      } else {
+        usleep(1000);
+      }
+    }
+    EXPECT_TRUE(seen) << sig;
+    kill(child, sig);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig;
+    EXPECT_EQ(ReadBytes(name), kNew) << sig;
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"a.vga"}) << sig;
+  }
 }
 
 // In a child process: files may grow to 1000 bytes only, so every save of more fails in a write.

@@ -46,9 +46,10 @@ TEST(TextFileWriter, ReportsOpenAndWriteFailures) {
   EXPECT_EQ(writer.Create(dir.File("nodir/out.txt")), kErrorPathNotFound);
   writer.WriteLine("nowhere");
   EXPECT_EQ(writer.Close(), kErrorPathNotFound);
-  ASSERT_EQ(writer.Create("/dev/full"), kErrorNone);
+  // A device is no settings file. (A failed write: SaveFileSafely's file size limit test.)
+  EXPECT_EQ(writer.Create("/dev/full"), kErrorAccessDenied);
   writer.WriteLine("lost");
-  EXPECT_EQ(writer.Close(), kErrorWriteFault);
+  EXPECT_EQ(writer.Close(), kErrorAccessDenied);
 }
 
 TEST(TextFileReader, SplitsLines) {

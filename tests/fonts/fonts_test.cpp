@@ -207,7 +207,7 @@ TEST_F(LoadFontTest, FontInitEmptiesTheTable) {
 
 TEST(FontTableTest, NumbersThatNameNoFont) {
   Fonts fonts;
-  for (uint8_t font : {0, 1, 10, 11, 255}) {
+  for (uint8_t font : {uint8_t{0}, uint8_t{1}, uint8_t{10}, uint8_t{11}, uint8_t{255}}) {
     EXPECT_EQ(fonts.FontWidth(font), 0);
     EXPECT_EQ(fonts.FontHeight(font), 0);
     EXPECT_TRUE(fonts.FontData(font).empty());

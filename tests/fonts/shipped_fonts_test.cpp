@@ -86,8 +86,8 @@ TEST_P(ShippedFontTest, LettersAndDigitsHaveGlyphs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, ShippedFontTest, ::testing::Values(kPx, kLatrus3),
-                         [](const auto& info) {
-                           return std::string(info.param.name == kPx.name ? "Px" : "Latrus3");
+                         [](const auto& test) {
+                           return std::string(test.param.name == kPx.name ? "Px" : "Latrus3");
                          });
 
 TEST(PxFontTest, NoInkPastTheSixthColumn) {
@@ -127,7 +127,8 @@ TEST(PxFontTest, InterfaceGlyphsFitTheirControls) {
   for (const InterfaceGlyph& g : glyphs) {
     SCOPED_TRACE(testing::Message() << "code " << int(g.code));
     Vga vga;
-    DrawGlyph(vga, x + g.dx, y + g.dy, 1, 6, 8, g.code, fonts.FontData(1));
+    DrawGlyph(vga, static_cast<int16_t>(x + g.dx), static_cast<int16_t>(y + g.dy), 1, 6, 8, g.code,
+              fonts.FontData(1));
     const test::Pixels drawn = PixelsNot(vga);
     EXPECT_GE(drawn.size(), 3u);
     for (const auto& [gx, gy] : drawn) {

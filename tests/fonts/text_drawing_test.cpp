@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"LargeEighth", true, {0x00, 0x01}, {{107, 50}}},
                       RowCase{"LargeNinth", true, {0x80, 0x00}, {{108, 50}}},
                       RowCase{"LargeSixteenth", true, {0x01, 0x00}, {{115, 50}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DrawGlyphTest, FormFollowsTheHeader) {
   // With width 9 (or height 9) the data is read 32 bytes a glyph: code 1 starts at byte 32.
@@ -234,7 +234,8 @@ TEST_F(DrawTextTest, EveryByteIsAGlyph) {
 
 TEST_F(DrawTextTest, UnknownFontDrawsNothing) {
   Vga vga;
-  for (uint8_t font : {0, 2, 10, 11, 255}) DrawText(vga, m_fonts, font, 0, 0, 1, "AB");
+  for (uint8_t font : {uint8_t{0}, uint8_t{2}, uint8_t{10}, uint8_t{11}, uint8_t{255}})
+    DrawText(vga, m_fonts, font, 0, 0, 1, "AB");
   EXPECT_TRUE(PixelsNot(vga).empty());
 }
 

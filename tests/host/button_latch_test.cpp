@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         LatchCase{"ActiveUntilATapIsReported", kLeft, "PR A S A s a"},
         LatchCase{"ActiveUntilARightTapIsReported", kRight, "PR A S A S A s a"},
         LatchCase{"ActiveWhileATapWaitsBehindUpSamples", kLeft, "PRPR S A s A s A S A s a"}),
-    [](const ::testing::TestParamInfo<LatchCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LatchCase>& test) { return test.param.name; });
 
 // The latches under the program's own button tests: a host whose ReadMouse samples a left-style
 // and a right-style latch, and whose PeekMouse peeks at them, driven through Mouse and Events.
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A key read first leaves the latched click to the next poll.
                       EventsCase{"KeyBeforeATap", "k Ll K E ..."},
                       EventsCase{"KeyBeforeARightTap", "k Rr K . C ..."}),
-    [](const ::testing::TestParamInfo<EventsCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EventsCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace px

@@ -51,7 +51,8 @@ class DisplayModuleHostTest : public testing::Test {
 
 TEST_F(DisplayModuleHostTest, ConsoleLinesLoadNothingAndWhatWasSetBeforeIsHandedOver) {
   {
-    DisplayModuleHost host(SdlWindowOptions{"Viewcon", 2, true}, {kFakeModule});
+    DisplayModuleHost host(SdlWindowOptions{"Viewcon", 2, true, RendererSetting::kSoftware},
+                           {kFakeModule});
     testing::internal::CaptureStdout();
     host.WriteLine("hello");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "hello\n");
@@ -68,7 +69,7 @@ TEST_F(DisplayModuleHostTest, ConsoleLinesLoadNothingAndWhatWasSetBeforeIsHanded
     EXPECT_EQ(host.EnterGraphicsMode(), "");
     EXPECT_TRUE(host.ModuleLoaded());
     EXPECT_EQ(TakeFakeLog(),
-              "create a.bmp \u2014 Enter to continue 2 1\n"
+              "create a.bmp \u2014 Enter to continue 2 1 1\n"
               "attach 7 9\n"
               "shape 32768 3\n"
               "visible 1\n"
@@ -129,7 +130,8 @@ TEST_F(DisplayModuleHostTest, TheFirstCallThatNeedsTheBackendLoadsIt) {
       EXPECT_TRUE(host.ModuleLoaded());
     }
     // Nothing was set before, so only the pointer's visibility is handed over.
-    EXPECT_EQ(TakeFakeLog(), std::string("create Viewcon 3 0\nvisible 0\n") + c.log + "destroy\n");
+    EXPECT_EQ(TakeFakeLog(),
+              std::string("create Viewcon 3 0 0\nvisible 0\n") + c.log + "destroy\n");
   }
 }
 
@@ -145,7 +147,8 @@ TEST_F(DisplayModuleHostTest, OnlyTheScreenStillAttachedIsHandedOverAndDetachesA
     EXPECT_EQ(host.EnterGraphicsMode(), "");
     host.DetachScreen(screen);
   }
-  EXPECT_EQ(TakeFakeLog(), "create Viewcon 3 0\nattach 7 9\nvisible 0\nenter\ndetach 7\ndestroy\n");
+  EXPECT_EQ(TakeFakeLog(),
+            "create Viewcon 3 0 0\nattach 7 9\nvisible 0\nenter\ndetach 7\ndestroy\n");
 }
 
 TEST_F(DisplayModuleHostTest, TheBackendsReasonForNoWindowIsPassedOn) {

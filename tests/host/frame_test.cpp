@@ -7,6 +7,8 @@
 #include <bit>
 #include <vector>
 
+#include "screen/default_palette.h"
+
 namespace px {
 namespace {
 
@@ -149,12 +151,68 @@ TEST(ConvertFrame, MatchesCompositedIndicesThroughTheDac) {
   const ColourTable table = ColourTableFromDac(dac);
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
-      ASSERT_EQ(out[y * kPitch + x], table[composited[y * kScreenWidth + x]]) << x << "," << y;
+      uint32_t expected = table[composited[y * kScreenWidth + x]];
+      const int row = y - pointer.y;
+      const int column = x - pointer.x;
+      if (row >= 0 && column >= 0 && column < 16 && PointerPixel(pointer.shape, row, column)) {
+        expected = PointerColour(expected, table[screen[y * kScreenWidth + x]]);
+      }
+      ASSERT_EQ(out[y * kPitch + x], expected) << x << "," << y;
     }
     for (int x = kScreenWidth; x < kPitch; ++x) ASSERT_EQ(out[y * kPitch + x], 0x12345678u);
   }
   // The screen memory itself is not touched by showing the pointer.
   EXPECT_TRUE(Changed(screen, PatternScreen()).empty());
+}
+
+TEST(PointerColour, KeepsTheInvertedColourUnlessItIsCloseToTheColourUnder) {
+  struct Case {
+    const char* name;
+    uint32_t pointed, under, shown;
+  };
+  const Case cases[] = {
+      {"black over black: white", 0xFF000000u, 0xFF000000u, 0xFFFFFFFFu},
+      {"white over white: black", 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFF000000u},
+      {"a darker grey over itself: white is farther", 0xFF727272u, 0xFF707070u, 0xFFFFFFFFu},
+      {"a lighter grey over itself: black is farther", 0xFF929292u, 0xFF909090u, 0xFF000000u},
+      {"95 apart is close", 0xFF5F0000u, 0xFF000000u, 0xFFFFFFFFu},
+      {"96 apart is kept", 0xFF600000u, 0xFF000000u, 0xFF600000u},
+      {"far apart is kept", 0xFFFFFFFFu, 0xFF000000u, 0xFFFFFFFFu},
+      {"close to a light colour: black", 0xFFE0E0D0u, 0xFFF0F0F0u, 0xFF000000u},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PointerColour(c.pointed, c.under), c.shown) << c.name;
+}
+
+// With the default palette, where index 0 and its inverse 255 are both black, and over a grey,
+// every pixel of the arrow differs clearly from the pixel under it in the presented frame, and
+// the screen memory keeps no trace of the pointer.
+TEST(ConvertFrame, ThePointerShowsOverBlackWhiteAndGrey) {
+  Dac dac{};
+  const Palette& palette = DefaultPalette();
+  std::copy(palette.begin(), palette.end(), dac.begin());
+  const ColourTable table = ColourTableFromDac(dac);
+  for (const uint8_t colour :
+       {uint8_t{0}, uint8_t{255}, uint8_t{7}, uint8_t{8}, uint8_t{15}, uint8_t{24}, uint8_t{120}}) {
+    Screen screen{};
+    screen.fill(colour);
+    std::vector<uint32_t> out(kScreenBytes);
+    ASSERT_TRUE(ConvertFrame(screen, dac, PointerImage{true, kArrow, 100, 50}, out, kScreenWidth));
+    int pointer_pixels = 0;
+    for (int row = 0; row < 16; ++row) {
+      for (int column = 0; column < 16; ++column) {
+        const uint32_t shown = out[(50 + row) * kScreenWidth + 100 + column];
+        if (!PointerPixel(kArrow, row, column)) {
+          EXPECT_EQ(shown, table[colour]) << int{colour};
+          continue;
+        }
+        ++pointer_pixels;
+        EXPECT_GE(ColourDistance(shown, table[colour]), kPointerContrast)
+            << "colour " << int{colour} << " at " << column << "," << row;
+      }
+    }
+    EXPECT_EQ(pointer_pixels, 24);
+    EXPECT_TRUE(std::all_of(screen.begin(), screen.end(), [&](uint8_t i) { return i == colour; }));
+  }
 }
 
 // A target too small for 200 rows at its pitch, or rows shorter than the screen, is refused

@@ -25,7 +25,7 @@ namespace {
 // The program's own input layer over the host: the claims about events are checked against the
 // real GetEvent, not a copy of it.
 struct Program {
-  explicit Program(HeadlessHost& host) : host(host) { mouse.MouseInit(); }
+  explicit Program(HeadlessHost& the_host) : host(the_host) { mouse.MouseInit(); }
 
   // The events of `polls` calls of GetEvent, NoKey left out.
   std::vector<int> EventsOf(int polls) {

@@ -179,8 +179,8 @@ const MappingCase kMappingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyMappingTest, ::testing::ValuesIn(kMappingCases),
-                         [](const ::testing::TestParamInfo<MappingCase>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<MappingCase>& test) {
+                           return test.param.name;
                          });
 
 struct SequenceCase {
@@ -243,8 +243,8 @@ const SequenceCase kSequenceCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Presses, KeySequenceTest, ::testing::ValuesIn(kSequenceCases),
-                         [](const ::testing::TestParamInfo<SequenceCase>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<SequenceCase>& test) {
+                           return test.param.name;
                          });
 
 }  // namespace

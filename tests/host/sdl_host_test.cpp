@@ -38,6 +38,31 @@ TEST(WindowOptions, AspectSetting) {
   }
 }
 
+// SDL's dummy video driver has no OpenGL: whatever the setting, the window opens with the software
+// renderer, the accelerated one failing first where it is tried first.
+TEST(SdlHostRenderer, EverySettingOpensAWindowWhereNoAcceleratedRendererCanBeMade) {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver == nullptr || std::string(driver) != "dummy")
+    GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+  for (RendererSetting setting :
+       {RendererSetting::kAuto, RendererSetting::kSoftware, RendererSetting::kAccelerated}) {
+    SCOPED_TRACE(static_cast<int>(setting));
+    std::array<uint8_t, kScreenBytes> screen{};
+    std::array<uint8_t, kDacBytes> dac{};
+    SdlHost host(SdlWindowOptions{"Pixtor test", 1, false, setting});
+    host.AttachScreen(screen, dac);
+    EXPECT_EQ(host.RendererName(), "");
+    ASSERT_EQ(host.EnterGraphicsMode(), "");
+    EXPECT_EQ(host.RendererName(), "software");
+    EXPECT_GE(host.PresentCount(), 1u);
+    screen[0] = 1;
+    dac[5] = 63;
+    host.Present();
+    EXPECT_GE(host.PresentCount(), 2u);
+    host.LeaveGraphicsMode();
+  }
+}
+
 class SdlHostTest : public testing::Test {
  protected:
   void SetUp() override {

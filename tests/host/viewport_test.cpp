@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/host.h"
+#include "support/param_names.h"
 
 namespace px {
 namespace {
@@ -13,6 +14,10 @@ struct ViewportCase {
   bool aspect;
   Viewport expected;
 };
+
+void PrintTo(const ViewportCase& c, std::ostream* out) {
+  *out << "window " << c.window_width << "x" << c.window_height << (c.aspect ? " aspect" : "");
+}
 
 class ViewportTest : public testing::TestWithParam<ViewportCase> {};
 
@@ -39,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ViewportCase{960, 600, true, {160, 60, 640, 480}},
                     // Smaller than scale 1: the whole picture shrunk, keeping its shape.
                     ViewportCase{160, 400, false, {0, 150, 160, 100}},
-                    ViewportCase{640, 100, false, {240, 0, 160, 100}}));
+                    ViewportCase{640, 100, false, {240, 0, 160, 100}}),
+    test::PrintedName());
 
 TEST(WindowSizeForScale, ScaleTimesScreen) {
   EXPECT_EQ(WindowSizeForScale(3, false).width, 960);
@@ -57,6 +63,11 @@ struct MappingCase {
   int screen_x;
   int screen_y;
 };
+
+void PrintTo(const MappingCase& c, std::ostream* out) {
+  *out << "picture " << c.viewport.width << "x" << c.viewport.height << " at " << c.viewport.x
+       << "," << c.viewport.y << " window point " << c.window_x << "," << c.window_y;
+}
 
 class ScreenFromWindowTest : public testing::TestWithParam<MappingCase> {};
 
@@ -89,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Pixels 1.2 times taller: window rows 0 and 1 show screen row 0.
         MappingCase{kAspect1, 0, 1, 0, 0}, MappingCase{kAspect1, 0, 2, 0, 1},
         MappingCase{kAspect1, 0, 239, 0, 199}, MappingCase{kAspect3, 0, 3, 0, 0},
-        MappingCase{kAspect3, 0, 4, 0, 1}, MappingCase{kAspect3, 959, 719, 319, 199}));
+        MappingCase{kAspect3, 0, 4, 0, 1}, MappingCase{kAspect3, 959, 719, 319, 199}),
+    test::PrintedName());
 
 // Warping the desktop pointer to a screen pixel and reading it back must give the same pixel,
 // for every pixel, at every scale and shape.

@@ -146,8 +146,8 @@ const ShapePicture kShapePictures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CursorShapeTest, ::testing::ValuesIn(kShapePictures),
-                         [](const ::testing::TestParamInfo<ShapePicture>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<ShapePicture>& test) {
+                           return test.param.name;
                          });
 
 }  // namespace

@@ -4,11 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <ostream>
+#include <queue>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "screen/primitives.h"
+#include "screen/shapes.h"
 #include "screen/vga.h"
 #include "support/screen_probe.h"
 
@@ -22,26 +26,31 @@ constexpr uint8_t kBorder = 1;
 constexpr uint8_t kFill = 9;
 constexpr uint8_t kPaper = 5;
 
-// The screen a correct fill leaves: every pixel 4-connected to the seed through pixels that are
-// not the border colour takes the fill colour, everything else stays.
+// The screen a correct fill leaves, found breadth-first over a map of visited pixels: every pixel
+// of the clip rectangle 4-connected to the seed through pixels that are not the border colour
+// takes the fill colour, whatever colour it had; everything else stays.
 ScreenBytes ReachableFilled(const ScreenBytes& screen, int seed_x, int seed_y, uint8_t border,
-                            uint8_t fill) {
+                            uint8_t fill, const ClipRectangle& clip = {}) {
+  const auto inside = [&](int x, int y) {
+    return x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom;
+  };
   ScreenBytes result = screen;
-  if (test::At(screen, seed_x, seed_y) == border) return result;
-  std::vector<bool> seen(kScreenBytes, false);
-  std::vector<std::pair<int, int>> stack = {{seed_x, seed_y}};
-  seen[static_cast<std::size_t>(seed_y * kScreenWidth + seed_x)] = true;
-  while (!stack.empty()) {
-    const auto [x, y] = stack.back();
-    stack.pop_back();
+  if (!inside(seed_x, seed_y) || test::At(screen, seed_x, seed_y) == border) return result;
+  std::vector<bool> visited(kScreenBytes, false);
+  std::queue<std::pair<int, int>> queue;
+  queue.push({seed_x, seed_y});
+  visited[static_cast<std::size_t>(seed_y * kScreenWidth + seed_x)] = true;
+  while (!queue.empty()) {
+    const auto [x, y] = queue.front();
+    queue.pop();
     test::SetAt(result, x, y, fill);
     const std::pair<int, int> kNeighbours[] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
     for (const auto& [nx, ny] : kNeighbours) {
-      if (nx < 0 || nx >= kScreenWidth || ny < 0 || ny >= kScreenHeight) continue;
+      if (!inside(nx, ny)) continue;
       const auto at = static_cast<std::size_t>(ny * kScreenWidth + nx);
-      if (seen[at] || screen[at] == border) continue;
-      seen[at] = true;
-      stack.push_back({nx, ny});
+      if (visited[at] || screen[at] == border) continue;
+      visited[at] = true;
+      queue.push({nx, ny});
     }
   }
   return result;
@@ -113,7 +122,7 @@ TEST_F(FloodFillTest, FillsAUShapeFromOneArm) {
   EXPECT_TRUE(FillsExactlyTheReachableArea(199, 21));
 }
 
-TEST_F(FloodFillTest, AnUpsideDownUNeedsTheTurnSeeds) {
+TEST_F(FloodFillTest, FillsAnUpsideDownUFromTheFootOfOneArm) {
   Frame(vga, 20, 20, 80, 90, kBorder);
   Bar(vga, 40, 40, 60, 90, kBorder);
   EXPECT_TRUE(FillsExactlyTheReachableArea(25, 85));
@@ -121,7 +130,7 @@ TEST_F(FloodFillTest, AnUpsideDownUNeedsTheTurnSeeds) {
 
 TEST_F(FloodFillTest, CombOverTheWholeScreenFillsEveryTooth) {
   // Teeth of the border colour in every odd column, open along the bottom row: 160 gaps, each
-  // reached from below, far more turn seeds than the usual 100.
+  // reached from below.
   for (int16_t x = 1; x < kScreenWidth; x += 2) Line(vga, x, 0, x, 198, kBorder);
   EXPECT_TRUE(FillsExactlyTheReachableArea(0, 0));
   // Every non-border pixel was reachable.
@@ -132,7 +141,7 @@ TEST_F(FloodFillTest, CombOverTheWholeScreenFillsEveryTooth) {
   }
 }
 
-TEST_F(FloodFillTest, SerpentineAlternatesDirectionsUntilDone) {
+TEST_F(FloodFillTest, SerpentineFillsTheWholePath) {
   // Teeth alternately from the top and from the bottom: one long path that turns 159 times.
   for (int16_t x = 1; x < kScreenWidth; x += 2) {
     if (x % 4 == 1) {
@@ -204,6 +213,22 @@ TEST_F(FloodFillTest, RandomMazesFillExactlyTheReachableArea) {
   }
 }
 
+TEST_F(FloodFillTest, NoiseWithPixelsOfTheFillColourFillsExactlyTheReachableArea) {
+  // One Vga for every screen, so each fill also starts from the marks the last one left.
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    uint32_t state = seed * 7919;
+    const uint32_t border_percent = 5 + seed % 40;
+    for (auto& pixel : vga.Memory()) {
+      state = state * 1664525u + 1013904223u;
+      const uint32_t roll = (state >> 16) % 100;
+      pixel = roll < border_percent ? kBorder : roll < border_percent + 20 ? kFill : kPaper;
+    }
+    const auto x = static_cast<int16_t>(seed * 41 % kScreenWidth);
+    const auto y = static_cast<int16_t>(seed * 29 % kScreenHeight);
+    ASSERT_TRUE(FillsExactlyTheReachableArea(x, y)) << "seed " << seed;
+  }
+}
+
 // A small picture drawn into a screen of the border colour: '#' border, 'f' the fill colour,
 // '.' paper; the first row at (left, top).
 void Draw(ScreenBytes& screen, int left, int top, const std::vector<std::string>& rows) {
@@ -218,10 +243,9 @@ void Draw(ScreenBytes& screen, int left, int top, const std::vector<std::string>
   }
 }
 
-// Pixels that already have the fill colour are where the row-by-row rules show: the walk to
-// the left goes over them, the span to the right ends at them, a seed for the next row may lie
-// on them, and a seed for the opposite direction may not.
-TEST_F(FloodFillTest, PixelsOfTheFillColourFollowTheSpanRules) {
+// Pixels already in the fill colour are part of the area like any other: the fill goes on
+// through them in every direction.
+TEST_F(FloodFillTest, PixelsOfTheFillColourArePassedThrough) {
   struct Case {
     const char* name;
     int seed_x, seed_y;  // within the rows
@@ -229,25 +253,19 @@ TEST_F(FloodFillTest, PixelsOfTheFillColourFollowTheSpanRules) {
     std::vector<std::string> after;
   };
   const std::vector<Case> kCases = {
-      {"the walk to the left passes a filled pixel, and the span stops at it",
-       7,
-       0,
-       {"....f......"},
-       {"fffff......"}},
-      {"a seed for the next row lies on a filled pixel and the fill goes on through it; none "
-       "for the opposite direction does, so the part below stays",
+      {"a filled pixel to the right of the seed", 7, 0, {"....f......"}, {"fffffffffff"}},
+      {"a filled pixel to the left of the seed", 2, 0, {"....f......"}, {"fffffffffff"}},
+      {"filled pixels above and below the seed's row",
        0,
        10,
        {".", ".", ".", ".", ".", "f", ".", ".", ".", ".", ".", "f", ".", ".", "."},
-       {"f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f", ".", ".", "."}},
-      {"without the filled pixel below, the downward pass fills the rest",
-       0,
-       10,
-       {".", ".", ".", ".", ".", "f", ".", ".", ".", ".", ".", ".", ".", ".", "."},
        {"f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f", "f"}},
-      // The seeds for the opposite direction are taken last first; taken first to last, the
-      // top-left pixel would stay paper.
-      {"the turn seeds in the order they are taken",
+      {"a wall of the fill colour across the area",
+       1,
+       1,
+       {"..f..", "..f..", "..f..", "..f.."},
+       {"fffff", "fffff", "fffff", "fffff"}},
+      {"filled pixels among border walls",
        4,
        1,
        {".#.#..", "f#f...", "...#f.", ".#....", ".#f..#"},
@@ -266,29 +284,138 @@ TEST_F(FloodFillTest, PixelsOfTheFillColourFollowTheSpanRules) {
   }
 }
 
-TEST_F(FloodFillTest, PixelsAlreadyInTheFillColourNeverLetItLeak) {
-  // The walk to the left passes pixels of the fill colour and the walk to the right stops at
-  // them; whatever it leaves, the fill ends and changes nothing it cannot reach.
-  for (uint32_t seed = 1; seed <= 40; ++seed) {
-    uint32_t state = seed * 7919;
-    for (auto& pixel : vga.Memory()) {
-      state = state * 1664525u + 1013904223u;
-      const uint32_t roll = (state >> 16) % 100;
-      pixel = roll < 35 ? kBorder : roll < 55 ? kFill : kPaper;
+// --- Whole screens against the breadth-first model ---
+
+struct ScreenCase {
+  const char* name;
+  std::function<void(Vga&)> draw;  // onto a screen of paper
+  int16_t seed_x;
+  int16_t seed_y;
+  ClipRectangle clip;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// A corridor one pixel wide spiralling inwards from the top-left corner between walls one pixel
+// thick: carve forward, turn right where the cell two ahead is off the screen or carved.
+void DrawSpiral(Vga& vga) {
+  ScreenBytes& screen = vga.Memory();
+  screen.fill(kBorder);
+  constexpr int kDx[] = {1, 0, -1, 0};
+  constexpr int kDy[] = {0, 1, 0, -1};
+  const auto on_screen = [](int x, int y) {
+    return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
+  };
+  const auto can_step = [&](int x, int y, int d) {
+    const int nx = x + kDx[d];
+    const int ny = y + kDy[d];
+    const int ax = nx + kDx[d];
+    const int ay = ny + kDy[d];
+    return on_screen(nx, ny) && test::At(screen, nx, ny) == kBorder &&
+           (!on_screen(ax, ay) || test::At(screen, ax, ay) == kBorder);
+  };
+  int x = 0;
+  int y = 0;
+  int d = 0;
+  int steps = 0;
+  test::SetAt(screen, 0, 0, kPaper);
+  for (;;) {
+    if (!can_step(x, y, d)) {
+      d = (d + 1) % 4;
+      if (!can_step(x, y, d)) break;
     }
-    const auto x = static_cast<int16_t>(seed * 41 % kScreenWidth);
-    const auto y = static_cast<int16_t>(seed * 29 % kScreenHeight);
-    const ScreenBytes before = vga.Memory();
-    const ScreenBytes reachable = ReachableFilled(before, x, y, kBorder, kFill);
-    FloodFill(vga, x, y, kBorder, kFill);
-    for (std::size_t i = 0; i < before.size(); ++i) {
-      if (vga.Memory()[i] != before[i]) {
-        ASSERT_EQ(vga.Memory()[i], kFill) << "seed " << seed;
-        ASSERT_EQ(reachable[i], kFill) << "seed " << seed << " pixel " << i;
-      }
-    }
+    x += kDx[d];
+    y += kDy[d];
+    // Every 13th cell of the corridor already holds the fill colour.
+    test::SetAt(screen, x, y, ++steps % 13 == 0 ? kFill : kPaper);
   }
 }
+
+void DrawIslandsOfTheFillColour(Vga& vga) {
+  Frame(vga, 50, 40, 250, 160, kBorder);
+  for (int y = 41; y < 160; y += 5) {
+    for (int x = 51; x < 250; x += 7) test::SetAt(vga.Memory(), x, y, kFill);
+  }
+  test::SetRect(vga.Memory(), 100, 80, 140, 100, kFill);
+  test::SetRect(vga.Memory(), 51, 120, 249, 120, kFill);  // a row across the whole inside
+  test::SetRect(vga.Memory(), 200, 41, 200, 159, kFill);  // and a column
+  test::SetRect(vga.Memory(), 51, 41, 249, 41, kFill);    // along the frame's inner edge
+}
+
+void DrawRingWithDotsOfTheFillColour(Vga& vga) {
+  // Three radii make the ring tight against 4-connected leaks.
+  for (int16_t r = 39; r <= 41; ++r) Circle(vga, 160, 100, r, kBorder);
+  test::SetAt(vga.Memory(), 150, 100, kFill);
+  test::SetAt(vga.Memory(), 165, 90, kFill);
+  test::SetAt(vga.Memory(), 170, 112, kFill);
+}
+
+void DrawCombWithPixelsOfTheFillColour(Vga& vga) {
+  for (int16_t x = 1; x < kScreenWidth; x += 2) Line(vga, x, 0, x, 198, kBorder);
+  for (int x = 0; x < kScreenWidth; x += 2) test::SetAt(vga.Memory(), x, (x * 7) % 199, kFill);
+  for (int x = 0; x < kScreenWidth; x += 10) test::SetAt(vga.Memory(), x, 199, kFill);
+}
+
+void DrawFrameAmongEdgesOfTheFillColour(Vga& vga) {
+  Frame(vga, 100, 60, 220, 140, kBorder);
+  for (int x = 0; x < kScreenWidth; x += 10) {
+    test::SetAt(vga.Memory(), x, 0, kFill);
+    test::SetAt(vga.Memory(), x, kScreenHeight - 1, kFill);
+  }
+  for (int y = 0; y < kScreenHeight; y += 10) {
+    test::SetAt(vga.Memory(), 0, y, kFill);
+    test::SetAt(vga.Memory(), kScreenWidth - 1, y, kFill);
+  }
+  test::SetAt(vga.Memory(), kScreenWidth - 1, kScreenHeight - 1, kFill);
+}
+
+// Two arms of a U joined only below the clip rectangle's bottom row.
+void DrawU(Vga& vga) {
+  Frame(vga, 100, 20, 200, 150, kBorder);
+  Bar(vga, 130, 20, 170, 120, kBorder);
+  test::SetRect(vga.Memory(), 101, 60, 129, 60, kFill);
+}
+
+constexpr ClipRectangle kWholeScreen{};
+constexpr ClipRectangle kMiddle{60, 250, 40, 110};
+
+const ScreenCase kScreenCases[] = {
+    {"IslandsOfTheFillColourInAFrame", DrawIslandsOfTheFillColour, 60, 50, kWholeScreen},
+    {"RingWithDotsOfTheFillColour", DrawRingWithDotsOfTheFillColour, 155, 100, kWholeScreen},
+    {"CombWithPixelsOfTheFillColour", DrawCombWithPixelsOfTheFillColour, 0, 0, kWholeScreen},
+    {"SpiralCorridor", DrawSpiral, 0, 0, kWholeScreen},
+    {"AreaTouchingAllFourEdges", DrawFrameAmongEdgesOfTheFillColour, 160, 10, kWholeScreen},
+    {"StartOnTheBorderColour", DrawFrameAmongEdgesOfTheFillColour, 100, 100, kWholeScreen},
+    {"ScreenWhollyInTheFillColour", [](Vga& vga) { vga.Memory().fill(kFill); }, 160, 100,
+     kWholeScreen},
+    {"ClipRectangleCutsTheArea", DrawIslandsOfTheFillColour, 100, 60, kMiddle},
+    {"ClipRectangleCutsTheWayToTheOtherArm", DrawU, 110, 50, kMiddle},
+    {"StartOutsideTheClipRectangle", DrawIslandsOfTheFillColour, 55, 45, kMiddle},
+};
+
+class FloodFillScreens : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(FloodFillScreens, FillExactlyTheReachableAreaAndAgainChangeNothing) {
+  const ScreenCase& c = GetParam();
+  Vga vga;
+  vga.Memory().fill(kPaper);
+  c.draw(vga);
+  vga.SetClipRect(c.clip);
+  const ScreenBytes expected =
+      ReachableFilled(vga.Memory(), c.seed_x, c.seed_y, kBorder, kFill, c.clip);
+  FloodFill(vga, c.seed_x, c.seed_y, kBorder, kFill);
+  ASSERT_TRUE(SameScreen(expected, vga.Memory()));
+  // The Paint tool fills again at every poll while the button is held.
+  FloodFill(vga, c.seed_x, c.seed_y, kBorder, kFill);
+  EXPECT_TRUE(SameScreen(expected, vga.Memory()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FloodFillScreens, ::testing::ValuesIn(kScreenCases),
+                         [](const ::testing::TestParamInfo<ScreenCase>& test) {
+                           return std::string(test.param.name);
+                         });
 
 }  // namespace
 }  // namespace px

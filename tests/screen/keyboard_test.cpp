@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // An extended key whose scan code is 13 must not read as Enter.
                       PollCase{"ExtendedScan13", {0, 13}, {269}},
                       PollCase{"LoneZeroDropped", {0}, {}}),
-    [](const ::testing::TestParamInfo<PollCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PollCase>& test) { return test.param.name; });
 
 TEST(PollKey, NeverWaitsWhenNothingIsThere) {
   FakeHost host;

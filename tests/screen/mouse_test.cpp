@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Before the first show the pointer is one show away from visible, even after hides.
         VisibilityCase{
             "HidesBeforeFirstShow", {Op::kHide, Op::kShow, Op::kShow}, {false, false, true}}),
-    [](const ::testing::TestParamInfo<VisibilityCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<VisibilityCase>& test) { return test.param.name; });
 
 TEST(MouseShow, TellsTheHostOnlyWhenVisibilityChanges) {
   FakeHost host;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"BothTogether", {3, 3, 0}, {false, false, false}},
                       ClickCase{"LeftAlone", {1, 0}, {false, false}},
                       ClickCase{"MiddleWithRight", {6, 0}, {false, false}}),
-    [](const ::testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ClickCase>& test) { return test.param.name; });
 
 TEST(MouseInit, ForgetsAPressInProgress) {
   FakeHost host;

@@ -192,6 +192,17 @@ TEST(EditorSettings, ReadsFilesEditedOnLinuxAndPathsHoldingBrackets) {
   EXPECT_EQ(settings.Printcoord, 1);
 }
 
+TEST(EditorSettings, ReadsAFileThatStartsWithAByteOrderMark) {
+  TempDir dir;
+  const std::string name = dir.File("kelvo.ini");
+  const std::string text = "\xEF\xBB\xBF[Options]\r\nVGAPath=/vga/\r\nCeditY=100\r\n";
+  WriteBytes(name, std::vector<uint8_t>(text.begin(), text.end()));
+  EditorSettings settings;
+  EXPECT_EQ(ReadSettings(settings, name), kErrorNone);
+  EXPECT_EQ(settings.VGAPath, "/vga/");
+  EXPECT_EQ(settings.Cedit, (WindowPosition{0, 100}));
+}
+
 TEST(EditorSettings, AFileWithoutTheSectionChangesNothing) {
   for (const char* text : {"", "[options]\r\nCeditY=100\r\n", "CeditY=100\r\n",
                            "[Other]\r\nCeditY=100\r\n", "\xff\xfe[\0]"}) {

@@ -1,10 +1,14 @@
 // The INI reader's matching rules and number syntax, and the writer's lines.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "files/byte_source.h"
+#include "files/file_services.h"
 #include "settings/ini_reader.h"
 #include "settings/ini_writer.h"
 #include "support/temp_dir.h"
@@ -58,10 +62,14 @@ TEST(IniReader, ReadsStringsByTheMatchingRules) {
        "[Options]\r\nBMPPath=/a/[old]/\r\nVGAPath=/v/\r\n", "Options", "VGAPath", "/v/"},
       {"a value holding [", "[Options]\r\nBMPPath=/a/[old]/\r\n", "Options", "BMPPath",
        "/a/[old]/"},
-      {"a header inside a value is no header",
-       "[Other]\r\nX=[Options]\r\n[Options]\r\nBMPPath=/p/\r\n", "Options", "BMPPath", "/p/"},
-      {"a header needs its line start", "X=[Options]\r\nBMPPath=/p/\r\n", "Options", "BMPPath",
-       "default"},
+      // The header counts at its first place, wherever it stands; its section still ends at the
+      // next "[" that begins a line.
+      {"a header after a UTF-8 byte-order mark", "\xEF\xBB\xBF[Options]\r\nBMPPath=/p/\r\n",
+       "Options", "BMPPath", "/p/"},
+      {"a header needs no line start", "X=[Options]\r\nBMPPath=/p/\r\n", "Options", "BMPPath",
+       "/p/"},
+      {"the first header counts, and a line's [ ends it",
+       "[Other]\r\nX=[Options]\r\n[Options]\r\nBMPPath=/p/\r\n", "Options", "BMPPath", "default"},
       {"a header after a lone CR", "X=1\r[Options]\rBMPPath=/p/\r", "Options", "BMPPath", "/p/"},
       {"an empty file", "", "Options", "BMPPath", "default"},
   };
@@ -129,12 +137,13 @@ TEST(IniReader, ReadsIntegersAndBytesByTheNumberSyntax) {
 }
 
 TEST(IniReader, FindsSectionsAndKeyLinesAtTheirPositions) {
-  const IniReader reader = Reader("X=[S]\r\n[S]\r\nAB=1\r\n");
-  EXPECT_EQ(IniFindSection(reader, "S"), 7);
+  const IniReader reader = Reader("\xEF\xBB\xBF[S]\r\nAB=1\r\n");
+  // The header counts where it first stands, even behind a byte-order mark.
+  EXPECT_EQ(IniFindSection(reader, "S"), 3);
   EXPECT_EQ(IniFindSection(reader, "T"), -1);
-  EXPECT_EQ(IniFindKeyLine(reader, "AB", 10), "AB=1");
-  EXPECT_EQ(IniFindKeyLine(reader, "B", 10), "B=1");
-  EXPECT_EQ(IniFindKeyLine(reader, "AB", 16), "");
+  EXPECT_EQ(IniFindKeyLine(reader, "AB", 6), "AB=1");
+  EXPECT_EQ(IniFindKeyLine(reader, "B", 6), "B=1");
+  EXPECT_EQ(IniFindKeyLine(reader, "AB", 12), "");
   EXPECT_EQ(IniFindKeyLine(reader, "AB", 1000), "");
   EXPECT_EQ(IniValue("AB=1"), "1");
   EXPECT_EQ(IniValue("AB"), "");
@@ -142,7 +151,7 @@ TEST(IniReader, FindsSectionsAndKeyLinesAtTheirPositions) {
   // The keys of [S] start after its header and run to the end (no "[" begins a line after it).
   const IniSection s = IniFindSectionKeys(reader, "S");
   EXPECT_TRUE(s.found);
-  EXPECT_EQ(s.start, 10u);
+  EXPECT_EQ(s.start, 6u);
   EXPECT_EQ(s.end, std::string_view::npos);
   EXPECT_FALSE(IniFindSectionKeys(reader, "T").found);
   const IniSection a = IniFindSectionKeys(Reader("[A]\r\nK=1\r\n[B]\r\n"), "A");
@@ -186,6 +195,55 @@ TEST(IniReader, AnUnopenableFileGivesAnEmptyReader) {
     EXPECT_EQ(reader.fault, 0);
     EXPECT_EQ(IniReadInteger(reader, "S", "K", 42), 42);
   }
+}
+
+// A file that another program cuts short while it is read: the size promises more than the reads
+// give.
+class ShrinkingSource final : public ByteSource {
+ public:
+  explicit ShrinkingSource(std::span<const uint8_t> bytes) : m_inner(bytes), m_size(bytes.size()) {}
+  std::size_t Read(void* buffer, std::size_t n) override { return m_inner.Read(buffer, n); }
+  int64_t Size() override { return static_cast<int64_t>(m_size + 10); }
+  void Seek(int64_t position) override { m_inner.Seek(position); }
+  uint16_t Fault() const override { return m_inner.Fault(); }
+
+ private:
+  MemorySource m_inner;
+  std::size_t m_size;
+};
+
+TEST(IniReader, AFileThatShrankWhileReadIsAReadFault) {
+  const std::string text = "[Options]\r\nK=1\r\n";
+  const std::span bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  ShrinkingSource shrinking(bytes);
+  const IniReader reader = IniRead(shrinking);
+  EXPECT_EQ(reader.fault, kErrorReadFault);
+  EXPECT_TRUE(reader.text.empty());
+  MemorySource whole(bytes);
+  EXPECT_EQ(IniRead(whole).fault, kErrorNone);
+}
+
+TEST(IniReader, ANamedPipeIsNeverOpenedToWait) {
+  TempDir dir;
+  const std::string name = dir.File("kelvo.ini");
+  ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+  // In a child with an alarm, so that a hanging open fails the test instead of stopping it.
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        const IniReader reader = IniOpen(name);
+        _exit(reader.text.empty() && reader.fault == 0 ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
+  // Nor is it written: the save is refused before anything is opened.
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        IniWriter writer = IniCreate(name);
+        IniWriteSection(writer, "Options");
+        _exit(IniFinish(writer) == kErrorAccessDenied ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(IniWriter, WritesLinesWithCrLf) {

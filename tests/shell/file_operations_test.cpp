@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "files/byte_source.h"
+#include "files/file_services.h"
 #include "files/palette_files.h"
 #include "files/picture_files.h"
 #include "host/pc/cp866.h"
 #include "shell/file_kind.h"
 #include "shell/file_operations.h"
 #include "shell/font_image.h"
+#include "support/png_fixtures.h"
 #include "support/temp_dir.h"
 
 namespace px {
@@ -29,6 +33,11 @@ TEST(FileKindOfName, ChoosesByTheLastKnownExtensionInTheName) {
       {"PIC.VGA", FileKind::kVga},
       {"pic.vga", FileKind::kVga},
       {"girl.bmp", FileKind::kBmp},
+      {"girl.png", FileKind::kPng},
+      {"GIRL.PNG", FileKind::kPng},
+      {"x.Png", FileKind::kNone},
+      {"x.png.bmp", FileKind::kPng},  // PNG is tested after BMP
+      {"a.fnt.png", FileKind::kFnt},  // and FNT still last
       {"x.pal", FileKind::kPal},
       {"latrus3.fnt", FileKind::kFnt},
       {"x.Bmp", FileKind::kNone},
@@ -38,6 +47,8 @@ TEST(FileKindOfName, ChoosesByTheLastKnownExtensionInTheName) {
       {"noextension", FileKind::kNone},
       {"x.blkx", FileKind::kBlk},
       {"", FileKind::kNone},
+      // A save's temporary file left by a crash.
+      {".girl.bmp.0a1b2c3d.tmp", FileKind::kNone},
   };
   for (const auto& c : cases) EXPECT_EQ(FileKindOfName(c.name), c.kind) << c.name;
 }
@@ -90,13 +101,18 @@ TEST_F(FileOperationsTest, SavesAndLoadsEveryKindByItsExtension) {
     FileKind kind;
     std::size_t bytes;
   } cases[] = {
-      {"p.vga", FileKind::kVga, 768 + 64000},  {"p.blk", FileKind::kBlk, 768 + 4 + 64000},
-      {"p.bmp", FileKind::kBmp, 1078 + 64000}, {"p.pal", FileKind::kPal, 768},
+      {"p.vga", FileKind::kVga, 768 + 64000},
+      {"p.blk", FileKind::kBlk, 768 + 4 + 64000},
+      {"p.bmp", FileKind::kBmp, 1078 + 64000},
+      {"p.pal", FileKind::kPal, 768},
       {"p.fnt", FileKind::kFnt, 2050},
+      {"p.png", FileKind::kPng, 0},  // compressed: no fixed size
   };
   for (const auto& c : cases) {
     EXPECT_EQ(operations.SaveByExtension(Path(), c.name, palette, picture, font), c.kind) << c.name;
-    EXPECT_EQ(std::filesystem::file_size(Path() + c.name), c.bytes) << c.name;
+    if (c.bytes != 0) {
+      EXPECT_EQ(std::filesystem::file_size(Path() + c.name), c.bytes) << c.name;
+    }
     Picture loaded = MakePicture();
     Palette loaded_palette{};
     FontImage loaded_font{};
@@ -187,6 +203,18 @@ TEST_F(FileOperationsTest, AReaderRefusalShowsTheReadersText) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "Need .bmp file with 8 bits per color");
   EXPECT_EQ(picture.width, 2);
+
+  // A true-colour PNG: the PNG reader's own text, and the picture and palette stay.
+  messages.clear();
+  WriteBytes(
+      Path() + "photo.png",
+      test::BuildPng({.width = 2, .height = 1, .colour_type = 2, .raw = {0, 1, 2, 3, 4, 5, 6}}));
+  palette[5] = 33;
+  operations.LoadByExtension(Path(), "photo.png", palette, picture, font);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Need .png file with palette or grey");
+  EXPECT_EQ(picture.width, 2);
+  EXPECT_EQ(palette[5], 33);
 }
 
 TEST_F(FileOperationsTest, AnFntSaveOfAPictureRecordStartsWithItsWidthBytes) {
@@ -235,6 +263,33 @@ TEST(LoadFntImage, ReadsTheGlyphDataItsHeaderCallsForAndKeepsTheRest) {
   LoadFntImage(layer, dir.File("f.bin"), image);
   EXPECT_EQ(layer.TakePaletteFileError(), PaletteFileCode::kNeedFntFile);
   EXPECT_EQ(image, FontImage{});
+}
+
+// A font file whose reads fail with an I/O error after its first 100 bytes.
+class FailingFontSource final : public ByteSource {
+ public:
+  std::size_t Read(void* buffer, std::size_t n) override {
+    const std::size_t count = std::min(n, m_position < 100 ? 100 - m_position : 0);
+    std::fill_n(static_cast<uint8_t*>(buffer), count, uint8_t{0x55});
+    m_position += count;
+    if (count < n) m_fault = kErrorReadFault;
+    return count;
+  }
+  int64_t Size() override { return 8194; }
+  void Seek(int64_t position) override { m_position = static_cast<std::size_t>(position); }
+  uint16_t Fault() const override { return m_fault; }
+
+ private:
+  std::size_t m_position = 0;
+  uint16_t m_fault = 0;
+};
+
+TEST(LoadFntImage, AReadFailingHalfwayLeavesTheImageAsItWas) {
+  FontImage image;
+  image.fill(0xEE);
+  FailingFontSource source;
+  EXPECT_EQ(ReadFntImage(source, image), kErrorReadFault);
+  EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](uint8_t b) { return b == 0xEE; }));
 }
 
 }  // namespace

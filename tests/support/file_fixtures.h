@@ -271,7 +271,7 @@ Bytes BuildBmp(const BmpFixture& fixture, PixelFn pixel) {
   const std::size_t full_table = packed ? (std::size_t{1} << bits) : 256;
   const std::size_t entries = fixture.table_entries != 0 ? fixture.table_entries : full_table;
   const std::size_t entry_bytes = core ? 3 : 4;
-  const uint8_t mask = packed ? static_cast<uint8_t>((1u << bits) - 1) : 0xFF;
+  const auto mask = static_cast<uint8_t>(packed ? (1u << bits) - 1 : 0xFFu);
 
   // The pixel data.
   Bytes data;

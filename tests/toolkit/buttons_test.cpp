@@ -157,13 +157,20 @@ TEST(EditText, ClicksEndTheEditing) {
   }
 }
 
-TEST(EditText, ALeftButtonStillHeldAfterTheWaitEndsAtOnce) {
+// A press that began after the field started ends the editing and keeps the text; it is handed
+// on, so that the next event is that press again.
+TEST(EditText, ALaterPressEndsEditingKeepsTheTextAndIsHandedOn) {
   test::ToolkitRig rig;
+  rig.host.Text("xy");
   rig.host.PressButton(MouseButton::kLeft);
-  rig.host.Text("xy");  // never read: the held button is Enter first
   std::string text = "keep";
   EXPECT_EQ(EditText(rig.tk, 10, 50, 100, 0, text), KeyEnter);
-  EXPECT_EQ(text, "keep");
+  EXPECT_EQ(text, "keepxy");
+  const uint32_t press = rig.events.LeftPress();
+  EXPECT_NE(press, 0u);
+  EXPECT_EQ(rig.events.GetEvent(), KeyEnter);
+  EXPECT_EQ(rig.events.LeftPress(), press);
+  EXPECT_TRUE(rig.events.UntakenPress());
 }
 
 // The field as it shows `text`, with or without the cursor after `before` characters.

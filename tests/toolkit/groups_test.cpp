@@ -192,13 +192,17 @@ TEST(Groups, ClickTable) {
   }
 }
 
-TEST(Groups, HeldOnACheckItemItTogglesEveryFiveTicks) {
-  const GroupRun run = RunGroupWindow(Kind::kCheck, {1, 1, 1, 1, 1}, [](HeadlessHost& host) {
-    host.MoveMouse(40, 49);
-    host.HoldButton(MouseButton::kLeft, 12);
-  });
-  // Toggled at the press, after 5 and after 10 ticks: three times.
-  EXPECT_EQ(run.flags, (std::array<uint8_t, 5>{0, 1, 1, 1, 1}));
+TEST(Groups, HeldOnACheckItemItTogglesOnce) {
+  for (const int ticks : {12, 30}) {
+    const GroupRun run = RunGroupWindow(Kind::kCheck, {1, 1, 1, 1, 1}, [&](HeadlessHost& host) {
+      host.MoveMouse(40, 49);
+      host.HoldButton(MouseButton::kLeft, ticks);
+      host.MoveMouse(40, 59);
+      host.HoldButton(MouseButton::kLeft, ticks);
+    });
+    // One toggle per press, whatever its length.
+    EXPECT_EQ(run.flags, (std::array<uint8_t, 5>{0, 0, 1, 1, 1})) << ticks << " ticks";
+  }
 }
 
 TEST(Groups, EscInsideClosesTheWindow) {

@@ -289,7 +289,9 @@ TEST(ScrollList, ArrowsStepALineAndTheirEdgesAreStrict) {
   }
 }
 
-TEST(ScrollList, HoldingPagesOncePerTickAndAnArrowLinesOncePerTick) {
+// The arrows and the track act once per click; held past the repeat delay they go on once a
+// tick (the scroll list) or once every 4 ticks (the select list's pause).
+TEST(ScrollList, HoldingRepeatsOnlyAfterTheDelay) {
   struct Case {
     const char* name;
     ScreenPoint at;
@@ -297,8 +299,12 @@ TEST(ScrollList, HoldingPagesOncePerTickAndAnArrowLinesOncePerTick) {
     int16_t top;
   };
   const Case cases[] = {
-      {"track below the thumb", {86, 180}, 3, 1 + 3 * 13},
-      {"down arrow", {86, 190}, 5, 6},
+      {"track below the thumb, 3 ticks", {86, 180}, 3, 1 + 13},
+      {"track below the thumb, 5 ticks", {86, 180}, 5, 1 + 13},
+      {"down arrow, 1 tick", {86, 190}, 1, 2},
+      {"down arrow, 5 ticks", {86, 190}, 5, 2},
+      {"down arrow, 12 ticks", {86, 190}, 12, 4},
+      {"down arrow, 30 ticks", {86, 190}, 30, 22},
       // Paging stops once the thumb comes level with the pointer (rows 170..180 at Top 183).
       {"track, held until the thumb reaches the pointer", {86, 180}, 30, 183},
       {"track near its end, held to the last page", {86, 184}, 30, 188},
@@ -312,14 +318,28 @@ TEST(ScrollList, HoldingPagesOncePerTickAndAnArrowLinesOncePerTick) {
   }
 }
 
-TEST(SelectList, HeldOnTheTrackItPagesOnceEveryFourTicks) {
-  ListWindow w(200, 1, true);
-  w.rig.host.MoveMouse(86, 180);
-  w.rig.host.HoldButton(MouseButton::kLeft, 12);
+TEST(SelectList, HeldOnTheTrackItPagesOnceAndThenEveryFourTicks) {
+  struct Case {
+    int ticks;
+    int16_t top;
+  };
+  for (const Case c : {Case{5, 1 + 13}, Case{30, 1 + 6 * 13}}) {
+    ListWindow w(200, 1, true);
+    w.rig.host.MoveMouse(86, 180);
+    w.rig.host.HoldButton(MouseButton::kLeft, c.ticks);
+    w.Run();
+    EXPECT_EQ(w.list.Top, c.top) << c.ticks << " ticks";
+    EXPECT_EQ(w.list.Selected, 1);
+  }
+}
+
+// A row is chosen once per click: a press held while the pointer slides down the rows keeps the
+// row it chose.
+TEST(SelectList, HeldPressChoosesOnlyItsFirstRow) {
+  ListWindow w(30, 1, true);
+  w.rig.host.Drag({20, 64 + 15}, {20, 64 + 45}, 3);
   w.Run();
-  // At the press and after each 4-tick pause: 3 pages.
-  EXPECT_EQ(w.list.Top, 1 + 3 * 13);
-  EXPECT_EQ(w.list.Selected, 1);
+  EXPECT_EQ(w.list.Selected, 2);
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST(MessageBox, WaitsTenTicksBeforeReadingEvents) {
   EXPECT_GE(rig.host.TickCount() - start, 10u);
 }
 
-TEST(MessageBox, AButtonStillHeldAfterTheWaitDismissesAtOnce) {
+// A press that began while the message waited (it was not seen before) dismisses it at once.
+TEST(MessageBox, APressMadeDuringTheWaitDismissesItAfterTheWait) {
   test::ToolkitRig rig;
   rig.host.HoldButton(MouseButton::kLeft, 20);
   MessageBox(rig.tk, "Error", "x");

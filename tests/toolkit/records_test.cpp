@@ -19,7 +19,7 @@ Rect RectOf(const Control& c) {
 }
 
 uint16_t Ok() {
-  return 283;
+  return kResultStay;
 }
 
 TEST(WindowRecord, InitWindowFillsTheHeaderAndTheCloseBox) {
@@ -65,9 +65,9 @@ TEST(WindowRecord, AddOperationsFillTheirSlots) {
   AddSpinner(3, 997, 100, 60, 40, 1, 32, "step X:", value, NoAction, w);
   AddLabel(4, 12, 80, "color 10", w);
   AddArea(
-      5, 3, 64, 150, 17, [](uint16_t, uint16_t, uint16_t) -> uint16_t { return 283; }, w);
+      5, 3, 64, 150, 17, [](uint16_t, uint16_t, uint16_t) -> uint16_t { return kResultStay; }, w);
   AddAreaLines(
-      6, 3, 90, 90, 13, [](uint16_t, uint16_t, uint16_t) -> uint16_t { return 283; }, w);
+      6, 3, 90, 90, 13, [](uint16_t, uint16_t, uint16_t) -> uint16_t { return kResultStay; }, w);
   AddHotKey(7, 389, Ok, w);
 
   struct Expected {

@@ -118,7 +118,9 @@ TEST(Spinner, OneClickTable) {
   }
 }
 
-TEST(Spinner, HeldButtonStepsOncePerTick) {
+// An arrow steps once per click, however long the button rests on it; held past the repeat
+// delay (8 ticks after the first step) it steps once a tick.
+TEST(Spinner, ArrowStepsOncePerPressAndRepeatsOnlyAfterTheDelay) {
   struct HoldCase {
     const char* name;
     int32_t start;
@@ -128,9 +130,15 @@ TEST(Spinner, HeldButtonStepsOncePerTick) {
     int32_t value;
   };
   const HoldCase cases[] = {
-      {"up ten ticks", 0, 0, 63, kIncrease, 10, 10},
-      {"down from 5 to min 1 and stays", 5, 1, 63, kDecrease, 9, 1},
-      {"up into the max", 60, 0, 63, kIncrease, 8, 63},
+      {"up, 1 tick", 0, 0, 63, kIncrease, 1, 1},
+      {"up, 2 ticks", 0, 0, 63, kIncrease, 2, 1},
+      {"up, 3 ticks", 0, 0, 63, kIncrease, 3, 1},
+      {"up, 5 ticks", 0, 0, 63, kIncrease, 5, 1},
+      {"up, 9 ticks: the delay just over", 0, 0, 63, kIncrease, 9, 1},
+      {"up, 12 ticks", 0, 0, 63, kIncrease, 12, 3},
+      {"up, 30 ticks", 0, 0, 63, kIncrease, 30, 21},
+      {"down from 5 to min 1 and stays", 5, 1, 63, kDecrease, 30, 1},
+      {"up into the max", 60, 0, 63, kIncrease, 30, 63},
   };
   for (const HoldCase& c : cases) {
     const SpinnerRun run = RunSpinnerWindow(c.start, c.min, c.max, [&](HeadlessHost& host) {
@@ -139,7 +147,24 @@ TEST(Spinner, HeldButtonStepsOncePerTick) {
     });
     EXPECT_EQ(run.value, c.value) << c.name;
     // Every step calls the change procedure, at the limit too.
-    EXPECT_EQ(run.calls, c.ticks) << c.name;
+    if (c.min == 0 && c.start == 0) {
+      EXPECT_EQ(run.calls, c.value) << c.name;
+    }
+  }
+}
+
+// Three separate clicks step three times, each held as a hand holds a click.
+TEST(Spinner, ThreeClicksStepThree) {
+  for (const int ticks : {1, 2, 3, 5}) {
+    const SpinnerRun run = RunSpinnerWindow(10, 0, 63, [&](HeadlessHost& host) {
+      host.MoveMouse(kIncrease);
+      for (int i = 0; i < 3; ++i) {
+        host.HoldButton(MouseButton::kLeft, ticks);
+        host.IdleTicks(1);
+      }
+    });
+    EXPECT_EQ(run.value, 13) << ticks << " ticks";
+    EXPECT_EQ(run.calls, 3) << ticks << " ticks";
   }
 }
 

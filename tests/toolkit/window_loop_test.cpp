@@ -120,8 +120,11 @@ TEST_F(WindowLoopTest, ControlResultsCloseOrKeepTheWindow) {
     bool closes;
     uint16_t run_result;
   };
-  const Case cases[] = {{0, true, 283},  {1, true, 1},  {283, false, 1},  {269, false, 1},
-                        {265, false, 1}, {7, false, 1}, {65535, false, 1}};
+  // A window kept open is then left with Alt-X.
+  const Case cases[] = {{kResultClose, true, kResultStay}, {kResultQuit, true, kResultQuit},
+                        {kResultStay, false, kResultQuit}, {269, false, kResultQuit},
+                        {265, false, kResultQuit},         {7, false, kResultQuit},
+                        {65535, false, kResultQuit}};
   for (const Case& c : cases) {
     test::ToolkitRig r;
     r.FillPattern();
@@ -219,7 +222,7 @@ TEST_F(WindowLoopTest, ButtonHitRectangleIsStrictlyInside) {
         1, 0, 10, 20, 60, "Go",
         [&]() -> uint16_t {
           ++calls;
-          return 283;
+          return kResultStay;
         },
         win);
     r.host.ClickAt(c.px, c.py);
@@ -250,7 +253,7 @@ TEST_F(WindowLoopTest, CloseBoxHitRectangleAndItsPriority) {
         1, 0, 100, 0, 20, "",
         [&]() -> uint16_t {
           ++calls;
-          return 283;
+          return kResultStay;
         },
         win);
     r.host.ClickAt(c.px, c.py);
@@ -293,7 +296,7 @@ TEST_F(WindowLoopTest, ACountWrittenPastTheSlotsReachesNoFurther) {
       20, 0, 10, 20, 60, "Last",
       [&]() -> uint16_t {
         ++calls;
-        return 283;
+        return kResultStay;
       },
       w);
   // A caller may write the record's fields directly; a count beyond the 20 slots must not reach
@@ -385,7 +388,7 @@ TEST_F(WindowLoopTest, AChangedLabelShowsAtTheRedrawAfterTheActivation) {
       2, 0, 10, 20, 60, "Next",
       [&]() -> uint16_t {
         w.Controls[1].Text = "color 11";
-        return 283;
+        return kResultStay;
       },
       w);
   rig.host.ClickAt(90, 65);
@@ -403,14 +406,14 @@ TEST_F(WindowLoopTest, ACallbackMayHideAndShowItsOwnOpenWindow) {
   AddArea(
       1, 10, 40, 60, 20,
       [&](uint16_t mode, uint16_t, uint16_t) -> uint16_t {
-        if (mode != kAreaRun) return 283;
+        if (mode != kAreaRun) return kResultStay;
         const uint16_t blocks = rig.tk.UiMemList.Count;
         RestoreBackground(rig.tk, w);
         // A tool draws on the picture where the window was.
         Bar(rig.vga, 70, 70, 90, 80, 200);
         OpenWindow(rig.tk, w);
         EXPECT_EQ(rig.tk.UiMemList.Count, blocks);
-        return 283;
+        return kResultStay;
       },
       w);
   rig.host.ClickAt(90, 90);
@@ -656,7 +659,7 @@ namespace {
 
 TEST(WindowLoop, ActivateUnderMousePassesOtherResultsThrough) {
   for (const uint16_t result :
-       {uint16_t{0}, uint16_t{1}, uint16_t{265}, uint16_t{269}, uint16_t{283}, uint16_t{4242}}) {
+       {kResultClose, kResultQuit, uint16_t{265}, uint16_t{269}, kResultStay, uint16_t{4242}}) {
     test::ToolkitRig rig;
     uint16_t x = 50, y = 40;
     Window w;
@@ -682,7 +685,7 @@ TEST(WindowLoop, AFontWithoutSizeDividesNothingByZero) {
       2, 0, 10, 60, 60, "Msg",
       [&]() -> uint16_t {
         MessageBox(rig.tk, "Error", "Not enough memory.");
-        return 283;
+        return kResultStay;
       },
       w);
   rig.host.ClickAt(80, 85);

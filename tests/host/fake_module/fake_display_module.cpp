@@ -35,8 +35,9 @@ FakeHost& HostOf(void* host) {
   return *static_cast<FakeHost*>(host);
 }
 
-void* Create(const char* title, int scale, int aspect) {
-  Note("create " + std::string(title) + " " + std::to_string(scale) + " " + std::to_string(aspect));
+void* Create(const char* title, int scale, int aspect, int renderer) {
+  Note("create " + std::string(title) + " " + std::to_string(scale) + " " + std::to_string(aspect) +
+       " " + std::to_string(renderer));
   return new FakeHost{title};
 }
 

@@ -1,0 +1,64 @@
+#include "shell/replace_question.h"
+
+#include "toolkit/toolkit.h"
+#include "toolkit/ui_drawing.h"
+#include "toolkit/ui_strings.h"
+#include "toolkit/window_loop.h"
+
+namespace px {
+namespace {
+
+constexpr uint16_t kQuestionSlot = 4;
+// What fits in the sunken box in the interface font's 6-pixel characters.
+constexpr std::size_t kQuestionChars = 34;
+constexpr std::string_view kQuestionStart = "Replace ";
+constexpr std::string_view kQuestionEnd = "?";
+constexpr std::string_view kCut = "...";
+
+}  // namespace
+
+std::string ReplaceQuestion::QuestionText(std::string_view name) {
+  const std::size_t room = kQuestionChars - kQuestionStart.size() - kQuestionEnd.size();
+  std::string shown(name);
+  if (shown.size() > room)
+    shown = std::string(kCut) + shown.substr(shown.size() - (room - kCut.size()));
+  return std::string(kQuestionStart) + shown + std::string(kQuestionEnd);
+}
+
+void ReplaceQuestion::Build() {
+  Window& w = m_window;
+  InitWindow(" Replace file", m_x, m_y, 220, 80, 5, NoDraw, w);
+  w.NoClock = 1;
+  // Both answers close the window; the result tells them apart.
+  AddButton(
+      1, kReplaceHelpTopic, 39, 65, 51, "Yes",
+      [this] {
+        m_yes = true;
+        return kResultClose;
+      },
+      w);
+  AddButton(
+      2, kReplaceHelpTopic, 129, 65, 51, "No", [] { return kResultClose; }, w);
+  AddArea(
+      3, 3, 14, 213, 44,
+      [this](uint16_t mode, uint16_t x, uint16_t y) {
+        if (mode == kAreaDraw) {
+          const auto sx = static_cast<int16_t>(x);
+          const auto sy = static_cast<int16_t>(y);
+          SunkenBox(m_tk, sx + 3, sy + 14, sx + 216, sy + 58);
+        }
+        return kResultStay;
+      },
+      w);
+  AddLabel(kQuestionSlot, 8, 22, QuestionText(""), w);
+  AddLabel(5, 8, 42, "A file of this name exists.", w);
+}
+
+bool ReplaceQuestion::Ask(std::string_view name) {
+  m_yes = false;
+  m_window.Controls[kQuestionSlot].Text = QuestionText(name);
+  RunWindow(m_tk, m_window);
+  return m_yes;
+}
+
+}  // namespace px
