@@ -87,7 +87,7 @@ cat >>"$out/run2.json" <<EOF
   "keys": ["P","i","x"," ","1","6"," ","Ж","ж"]}]
 EOF
 shot 05_dejavu_typed
-key_writes "$work/newpage.blk" F2            # the picture as "Texting" stored it
+key_writes "$work/newpage.blk" F2            # the picture as the screen shows it
 cp "$work/newpage.blk" "$out/f2.blk"
 key Escape                                   # close: the screen goes into the picture
 open_file_window; save_to "$work/newpage.blk"; key Escape
@@ -129,7 +129,7 @@ app_pid=
 failed=0
 echo "text colour on the display: $before_colour before the edit, $edited_colour after it"
 [ "${edited_colour%%,*}" = 255 ] && [ "${edited_colour##*,}" = 0 ] || failed=1
-model checkblk "$out/f2.blk" "$out/run1.json" || failed=1
+model checkblk "$out/f2.blk" "$out/run2.json" || failed=1
 model checkblk "$out/saved.blk" "$out/run2.json" || failed=1
 model checkpal "$out/before.pal" "$out/edited.pal" 10 63 = 0 || failed=1
 cmp "$out/edited.pal" "$out/after.pal" && echo "after.pal: the uncommitted change is not in it" ||
