@@ -1,6 +1,7 @@
 // The block's transparent paste at every edge of the screen, and the two mirrors.
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cstdint>
 #include <vector>
@@ -101,6 +102,11 @@ struct MirrorCase {
   bool horizontal;
   std::vector<uint8_t> expected;
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const MirrorCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class Mirror : public ::testing::TestWithParam<MirrorCase> {};
 

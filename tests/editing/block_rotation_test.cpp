@@ -3,6 +3,7 @@
 // model of the turn, at every angle and at every edge of the screen.
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cstdint>
 #include <string>
@@ -165,6 +166,11 @@ struct EdgeCase {
   uint16_t width;
   uint16_t height;
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const EdgeCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RotationAtTheEdge : public ::testing::TestWithParam<EdgeCase> {};
 

@@ -2,6 +2,7 @@
 // rely on are there and placed where the toolkit draws them.
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ struct ShippedFont {
   const char* name;
   uint8_t width, height;
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const ShippedFont& c, std::ostream* out) {
+  *out << c.name;
+}
 
 constexpr ShippedFont kPx{"px.fnt", 6, 8};
 constexpr ShippedFont kLatrus3{"latrus3.fnt", 8, 8};

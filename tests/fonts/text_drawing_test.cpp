@@ -1,6 +1,7 @@
 #include "fonts/text_drawing.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <array>
 #include <vector>
@@ -42,6 +43,11 @@ struct RowCase {
   std::vector<uint8_t> row;  // the stored bytes of row 0
   Pixels expected;           // drawn at (100, 50)
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const RowCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class DrawGlyphRowTest : public ::testing::TestWithParam<RowCase> {};
 

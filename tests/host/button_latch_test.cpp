@@ -1,6 +1,7 @@
 #include "host/button_latch.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cstdint>
 #include <deque>
@@ -23,6 +24,11 @@ struct LatchCase {
   int samples_per_press;
   const char* script;
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const LatchCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 constexpr int kLeft = ButtonLatch::kLeftSamples;
 constexpr int kRight = ButtonLatch::kRightSamples;
@@ -144,6 +150,11 @@ struct EventsCase {
   const char* name;
   const char* script;
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const EventsCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class LatchEvents : public ::testing::TestWithParam<EventsCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <string>
 #include <variant>
@@ -54,6 +55,11 @@ struct MappingCase {
   std::vector<Event> events;
   std::vector<KeyCode> codes;
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const MappingCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class KeyMappingTest : public ::testing::TestWithParam<MappingCase> {};
 
@@ -188,6 +194,11 @@ struct SequenceCase {
   std::vector<Event> events;
   std::vector<KeyCode> codes;
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const SequenceCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class KeySequenceTest : public ::testing::TestWithParam<SequenceCase> {};
 

@@ -1,6 +1,7 @@
 #include "host/web_key_translator.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <vector>
 
@@ -19,6 +20,11 @@ struct WebCase {
   unsigned mods;
   std::vector<KeyCode> codes;
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const WebCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // One browser key press through the translator, read back through PollKey as the program does.
 std::vector<KeyCode> Translate(const WebCase& c) {

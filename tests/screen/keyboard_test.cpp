@@ -1,6 +1,7 @@
 #include "screen/keyboard.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <vector>
 
@@ -16,6 +17,11 @@ struct PollCase {
   std::vector<int> bytes;
   std::vector<KeyCode> codes;  // every PollKey result until the buffer is empty, then NoKey
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const PollCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PollKeyTest : public ::testing::TestWithParam<PollCase> {};
 

@@ -1,6 +1,7 @@
 #include "screen/mouse.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <vector>
 
@@ -26,6 +27,11 @@ struct VisibilityCase {
   std::vector<Op> ops;
   std::vector<bool> visible_after;  // after each op
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const VisibilityCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class MouseCountingTest : public ::testing::TestWithParam<VisibilityCase> {};
 
@@ -126,6 +132,11 @@ struct ClickCase {
   std::vector<uint16_t> masks;  // one per sample
   std::vector<bool> reported;
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const ClickCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RightClickTest : public ::testing::TestWithParam<ClickCase> {};
 
