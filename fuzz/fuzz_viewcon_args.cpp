@@ -38,7 +38,7 @@ bool ReferenceTemporary(std::string_view file) {
 }
 
 // The kind of every four characters that start with a dot, in lower or in upper case, the
-// greatest one winning: ".bmp" beats ".blk" beats ".vga" wherever they stand.
+// greatest one winning: ".png" beats ".bmp" beats ".blk" beats ".vga" wherever they stand.
 uint16_t ReferenceKind(std::string_view name) {
   const std::string_view file = FileNamePart(name);
   if (ReferenceTemporary(file)) return px::kKindNone;
@@ -48,6 +48,7 @@ uint16_t ReferenceKind(std::string_view name) {
     const uint16_t here = (four == ".vga" || four == ".VGA")   ? 1
                           : (four == ".blk" || four == ".BLK") ? 2
                           : (four == ".bmp" || four == ".BMP") ? 3
+                          : (four == ".png" || four == ".PNG") ? 4
                                                                : 0;
     kind = std::max(kind, here);
   }
@@ -65,7 +66,7 @@ void CheckOutputName(std::string_view name) {
   const std::size_t file_start = name.size() - FileNamePart(name).size();
   const std::string_view file = name.substr(file_start);
   const std::size_t dot = file.rfind('.');
-  for (uint16_t kind = px::kKindVga; kind <= px::kKindBmp; ++kind) {
+  for (uint16_t kind = px::kKindVga; kind <= px::kKindPng; ++kind) {
     const std::string out = px::OutputName(name, kind);
     const std::string_view extension = px::KindExtension(kind);
     Check(extension.size() == 4);
