@@ -70,40 +70,21 @@ summary() {
     END { if (n) report() }'
 }
 
-# run_case TITLE HYPERFINE-OPTIONS... -- VIEWCON CP [IMAGEMAGICK [NAME]]
+# run_case TITLE HYPERFINE-OPTIONS... -- VIEWCON CP [IMAGEMAGICK [NAME]]: Viewcon against cp and,
+# where given, ImageMagick (named NAME, "convert" when none is given).
 run_case() {
   local title=$1
   shift
   local options=()
   while [ "$1" != "--" ]; do options+=("$1"); shift; done
   shift
-  local names=(-n viewcon "$1" -n cp "$2")
-  if [ $# -ge 3 ]; then names+=(-n "${4:-convert}" "$3"); fi
-  # The same -n NAME COMMAND triples, the last first.
-  local reversed=()
-  local i
-  for ((i = ${#names[@]} - 3; i >= 0; i -= 3)); do
-    reversed+=("${names[@]:i:3}")
-  done
-  : >"$work/ratios"
-  local round
-  for round in $(seq "$rounds"); do
-    local order=("${names[@]}")
-    if [ $((round % 2)) -eq 0 ]; then order=("${reversed[@]}"); fi
-    # hyperfine's warnings about outliers would bury the figures; its errors are shown.
-    if ! hyperfine --style none --export-csv "$work/result.csv" "${options[@]}" "${order[@]}" \
-        >/dev/null 2>"$work/hyperfine.err"; then
-      cat "$work/hyperfine.err" >&2
-      exit 1
-    fi
-    round_ratios "$work/result.csv" >>"$work/ratios"
-  done
-  echo "$title"
-  summary "$work/ratios"
+  local pairs=(viewcon "$1" cp "$2")
+  if [ $# -ge 3 ]; then pairs+=("${4:-convert}" "$3"); fi
+  run_named "$title" "${options[@]}" -- "${pairs[@]}"
 }
 
 # run_named TITLE HYPERFINE-OPTIONS... -- NAME COMMAND [NAME COMMAND]...: the first is Viewcon's.
-# Rounds as in run_case.
+# The commands take turns round by round, in reversed order every other round.
 run_named() {
   local title=$1
   shift
