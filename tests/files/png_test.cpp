@@ -12,6 +12,7 @@
 #include "files/picture_files.h"
 #include "support/file_fixtures.h"
 #include "support/png_fixtures.h"
+#include "support/ppm_reference.h"
 #include "support/refused_load.h"
 #include "support/temp_dir.h"
 
@@ -27,38 +28,9 @@ using Bytes = std::vector<uint8_t>;
 
 const std::string kData = PIXTOR_TOOL_PNGS;
 
-struct Rgb {
-  int width = 0;
-  int height = 0;
-  Bytes pixels;
-};
-
-// A binary PPM file as ImageMagick writes it: "P6\n<w> <h>\n255\n" and RGB bytes.
-Rgb ReadPpm(const std::string& path) {
-  const Bytes bytes = test::ReadBytes(path);
-  Rgb rgb;
-  int max = 0;
-  int header = 0;
-  const std::string text(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), 32));
-  if (std::sscanf(text.c_str(), "P6 %d %d %d%n", &rgb.width, &rgb.height, &max, &header) != 3 ||
-      max != 255) {
-    ADD_FAILURE() << path << " is not a PPM file of 8-bit samples";
-    return rgb;
-  }
-  rgb.pixels.assign(bytes.begin() + header + 1, bytes.end());
-  EXPECT_EQ(rgb.pixels.size(), std::size_t(3) * rgb.width * rgb.height) << path;
-  return rgb;
-}
-
-// The colour of picture pixel (x, y) is ImageMagick's of (ex, ey), in the palette's 6-bit units.
-void ExpectColour(const Palette& palette, const Picture& picture, std::size_t x, std::size_t y,
-                  const Rgb& expected, std::size_t ex, std::size_t ey) {
-  const uint8_t index = picture.pixels[y * picture.width + x];
-  for (std::size_t c = 0; c < 3; ++c) {
-    ASSERT_EQ(palette[3 * index + c], expected.pixels[3 * (ey * expected.width + ex) + c] >> 2)
-        << "pixel " << x << "," << y << " colour " << c << " index " << int(index);
-  }
-}
+using test::ExpectColour;
+using test::ReadPpm;
+using test::Rgb;
 
 class PngFiles : public ::testing::Test {
  protected:
