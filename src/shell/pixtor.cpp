@@ -9,12 +9,12 @@
 #include "screen/primitives.h"
 #include "shell/coordinate_readout.h"
 #include "shell/interface_colours.h"
+#include "shell/question_frame.h"
 #include "shell/screen_under_window.h"
 #include "shell/shell_texts.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/tracked_memory.h"
-#include "toolkit/ui_drawing.h"
 #include "toolkit/ui_strings.h"
 #include "toolkit/window_loop.h"
 
@@ -235,17 +235,7 @@ void Pixtor::BuildInformationWindow() {
       1, 1, 39, 65, 51, "Yes", [this] { return InformationYes(); }, w);
   AddButton(
       2, 1, 129, 65, 51, "No", [] { return kResultQuit; }, w);
-  AddArea(
-      3, 3, 14, 213, 44,
-      [this](uint16_t mode, uint16_t x, uint16_t y) {
-        if (mode == kAreaDraw) {
-          const auto sx = static_cast<int16_t>(x);
-          const auto sy = static_cast<int16_t>(y);
-          SunkenBox(m_tk, sx + 3, sy + 14, sx + 216, sy + 58);
-        }
-        return kResultStay;
-      },
-      w);
+  AddQuestionFrame(m_tk, w);
   AddLabel(4, 8, 22, Cp866FromUtf8(kNotSavedUtf8), w);
   AddLabel(5, 8, 42, Cp866FromUtf8(kSaveQuestionUtf8), w);
 }

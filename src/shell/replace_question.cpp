@@ -1,7 +1,7 @@
 #include "shell/replace_question.h"
 
+#include "shell/question_frame.h"
 #include "toolkit/toolkit.h"
-#include "toolkit/ui_drawing.h"
 #include "toolkit/ui_strings.h"
 #include "toolkit/window_loop.h"
 
@@ -39,17 +39,7 @@ void ReplaceQuestion::Build() {
       w);
   AddButton(
       2, kReplaceHelpTopic, 129, 65, 51, "No", [] { return kResultClose; }, w);
-  AddArea(
-      3, 3, 14, 213, 44,
-      [this](uint16_t mode, uint16_t x, uint16_t y) {
-        if (mode == kAreaDraw) {
-          const auto sx = static_cast<int16_t>(x);
-          const auto sy = static_cast<int16_t>(y);
-          SunkenBox(m_tk, sx + 3, sy + 14, sx + 216, sy + 58);
-        }
-        return kResultStay;
-      },
-      w);
+  AddQuestionFrame(m_tk, w);
   AddLabel(kQuestionSlot, 8, 22, QuestionText(""), w);
   AddLabel(5, 8, 42, "A file of this name exists.", w);
 }
