@@ -21,6 +21,7 @@ using test::Bytes;
 const std::string kData = PIXTOR_TOOL_BITMAPS;
 
 using test::ExpectColour;
+using test::ExpectSameAsReference;
 using test::ReadPpm;
 using test::Rgb;
 
@@ -35,13 +36,7 @@ TEST(BmpOfOtherTools, ReadsAsImageMagickDoes) {
     Picture picture = test::SentinelPicture();
     files.LoadBmp(kData + "/" + name + ".bmp", palette, picture);
     ASSERT_EQ(files.TakePictureFileError(), PictureFileCode::kOk);
-    ASSERT_EQ(picture.width, expected.width);
-    ASSERT_EQ(picture.height, expected.height);
-    for (std::size_t y = 0; y < picture.height; ++y) {
-      for (std::size_t x = 0; x < picture.width; ++x) {
-        ExpectColour(palette, picture, x, y, expected, x, y);
-      }
-    }
+    ExpectSameAsReference(palette, picture, expected);
   }
 }
 

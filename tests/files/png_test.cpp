@@ -29,6 +29,7 @@ using Bytes = std::vector<uint8_t>;
 const std::string kData = PIXTOR_TOOL_PNGS;
 
 using test::ExpectColour;
+using test::ExpectSameAsReference;
 using test::ReadPpm;
 using test::Rgb;
 
@@ -52,13 +53,7 @@ TEST_F(PngFiles, ReadsImageMagicksPngsAsImageMagickDoes) {
     Picture picture = SentinelPicture();
     m_files.LoadPng(kData + "/" + name + ".png", palette, picture);
     ASSERT_EQ(m_files.TakePictureFileError(), Code::kOk);
-    ASSERT_EQ(picture.width, expected.width);
-    ASSERT_EQ(picture.height, expected.height);
-    for (std::size_t y = 0; y < picture.height; ++y) {
-      for (std::size_t x = 0; x < picture.width; ++x) {
-        ExpectColour(palette, picture, x, y, expected, x, y);
-      }
-    }
+    ExpectSameAsReference(palette, picture, expected);
   }
 }
 

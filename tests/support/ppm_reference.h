@@ -47,4 +47,16 @@ inline void ExpectColour(const Palette& palette, const Picture& picture, std::si
   }
 }
 
+// The whole picture is ImageMagick's reading: the same sides and every pixel's colour.
+inline void ExpectSameAsReference(const Palette& palette, const Picture& picture,
+                                  const Rgb& expected) {
+  ASSERT_EQ(picture.width, expected.width);
+  ASSERT_EQ(picture.height, expected.height);
+  for (std::size_t y = 0; y < picture.height; ++y) {
+    for (std::size_t x = 0; x < picture.width; ++x) {
+      ExpectColour(palette, picture, x, y, expected, x, y);
+    }
+  }
+}
+
 }  // namespace px::test
