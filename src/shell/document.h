@@ -1,8 +1,9 @@
 #pragma once
 // The picture being edited: the main picture with its palette, the interface palette, the block
-// buffer with its palette, the file name and the saved flag, and the drawing colours every
-// editing window paints with. The shell owns one and reserves its buffers at start-up; the
-// editing windows work on it and say through MarkUnsaved when they change the work.
+// buffer with its palette, the font image, the file name, whether the picture and the font hold
+// unsaved changes, and the drawing colours every editing window paints with. The shell owns one
+// and reserves its buffers at start-up; the editing windows work on it and say through
+// MarkUnsaved and MarkFontUnsaved when they really change the work.
 
 #include <cstdint>
 #include <span>
@@ -44,6 +45,14 @@ class Document {
   void MarkSaved() { m_saved = kSaved; }
   void MarkUnsaved() { m_saved = kUnsaved; }
 
+  // The font image is saved and loaded apart from the picture, so it has its own flag: set by
+  // glyph edits, Clear and size changes, cleared by a font save or load.
+  bool IsFontSaved() const { return m_font_saved; }
+  void MarkFontSaved() { m_font_saved = true; }
+  void MarkFontUnsaved() { m_font_saved = false; }
+  // Nothing of the picture or the font would be lost.
+  bool IsAllSaved() const { return IsSaved() && m_font_saved; }
+
   // The drawing colours of every editing window.
   uint8_t ForeColour = 10;
   uint8_t BackColour = 9;
@@ -52,6 +61,7 @@ class Document {
   PictureBuffers m_buffers;
   std::string m_file_name;
   uint8_t m_saved = kSaved;
+  bool m_font_saved = true;
 };
 
 }  // namespace px
