@@ -77,6 +77,7 @@ class FileWindow {
   ListBox& List() { return m_list; }
   Group& FormatGroup() { return m_format_group; }
   ReplaceQuestion& Question() { return m_question; }
+  YesNoQuestion& UnsavedQuestion() { return m_unsaved_question; }
   FileOperations& Operations() { return m_operations; }
 
  private:

@@ -127,6 +127,7 @@ class Pixtor final : public EditingCommands {
   // The shell's own windows, for tests.
   FileWindow& Files() { return m_file_window; }
   HelpWindows& Help() { return m_help_windows; }
+  Window& Information() { return m_information; }
 
  private:
   void BuildWindows();
