@@ -1,6 +1,7 @@
 #include "editing/font_editor.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -32,7 +33,13 @@ uint8_t HeaderByte(int32_t size) {
 
 FontEditor::FontEditor(const EditingContext& context, Window& window)
     : m_doc(context.document), m_commands(context.commands), m_tk(context.tk), m_window(window) {
-  AddSaveHotKey(context.commands, 1, window);
+  AddHotKey(
+      1, KeyF2,
+      [this] {
+        SyncHeader();
+        return m_commands.FontF2Command();
+      },
+      window);
   AddArea(
       2, 3, 14, 81, 81,
       [this](uint16_t mode, uint16_t wx, uint16_t wy) -> uint16_t {
@@ -60,7 +67,6 @@ FontEditor::FontEditor(const EditingContext& context, Window& window)
 }
 
 uint16_t FontEditor::Run() {
-  m_doc.MarkUnsaved();
   ShowMainPictureOnClearScreen(m_tk, m_doc);
   const std::span<uint8_t> image = m_doc.FontImage();
   m_size_x = image[0];
@@ -84,8 +90,11 @@ std::span<uint8_t> FontEditor::Cells() {
 
 void FontEditor::SyncHeader() {
   const std::span<uint8_t> image = m_doc.FontImage();
-  image[0] = HeaderByte(m_size_x);
-  image[1] = HeaderByte(m_size_y);
+  const uint8_t width = HeaderByte(m_size_x);
+  const uint8_t height = HeaderByte(m_size_y);
+  if (image[0] != width || image[1] != height) m_doc.MarkFontUnsaved();
+  image[0] = width;
+  image[1] = height;
 }
 
 void FontEditor::LoadGrid() {
@@ -97,7 +106,13 @@ void FontEditor::LoadGrid() {
 
 void FontEditor::StoreGrid() {
   SyncHeader();
-  GridToGlyph(Cells(), m_tk.TextColour, Code(), m_doc.FontImage());
+  // Only a glyph that really changed is unsaved work: a toggle outside a small glyph's 8 x 8
+  // cells, or Clear on an empty glyph, changes nothing.
+  const std::span<uint8_t> image = m_doc.FontImage();
+  std::array<uint8_t, kFontImageBytes> before{};
+  std::copy(image.begin(), image.end(), before.begin());
+  GridToGlyph(Cells(), m_tk.TextColour, Code(), image);
+  if (!std::equal(image.begin(), image.end(), before.begin())) m_doc.MarkFontUnsaved();
 }
 
 void FontEditor::ToggleCell(int32_t column, int32_t row) {

@@ -46,7 +46,10 @@ class EditingCommands {
   virtual uint16_t ShowInterfacePalette() = 0;
   virtual uint16_t ShowPicturePalette() = 0;
   // F2 in the editing window `window` and F3, as the File window saves them; both return 283.
+  // F2 writes only a picture file.
   virtual uint16_t F2Command(const Window& window) = 0;
+  // F2 in the Font editor: the font image, under an FNT name only. Returns 283.
+  virtual uint16_t FontF2Command() = 0;
   virtual uint16_t F3Command() = 0;
   // Chooses the five interface colours from `palette`.
   virtual void PickInterfaceColours(const Palette& palette) = 0;

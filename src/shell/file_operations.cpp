@@ -18,11 +18,12 @@ FileOperations::FileOperations(PictureFiles& pictures, PaletteFiles& palettes,
                                ShowMessageFn show_message)
     : m_pictures(pictures), m_palettes(palettes), m_show_message(std::move(show_message)) {}
 
-void FileOperations::LoadByExtension(const std::string& path, const std::string& name,
-                                     Palette& palette, Picture& picture,
-                                     std::span<uint8_t> font_image) {
+FileKind FileOperations::LoadByExtension(const std::string& path, const std::string& name,
+                                         Palette& palette, Picture& picture,
+                                         std::span<uint8_t> font_image) {
   const std::string file = path + name;
-  switch (FileKindOfName(name)) {
+  const FileKind kind = FileKindOfName(name);
+  switch (kind) {
     case FileKind::kVga:
       m_pictures.LoadVga(file, palette, picture);
       break;
@@ -42,9 +43,11 @@ void FileOperations::LoadByExtension(const std::string& path, const std::string&
       LoadFntImage(m_palettes, file, font_image);
       break;
     case FileKind::kNone:
+      ShowUnknownKind();
       break;
   }
-  ReportFileErrors();
+  const bool clean = ReportFileErrors();
+  return clean ? kind : FileKind::kNone;
 }
 
 FileKind FileOperations::SaveByExtension(const std::string& path, const std::string& name,
@@ -79,10 +82,15 @@ FileKind FileOperations::SaveByExtension(const std::string& path, const std::str
       SaveFntImage(m_palettes, file, font_image);
       break;
     case FileKind::kNone:
+      ShowUnknownKind();
       break;
   }
   const bool clean = ReportFileErrors();
   return clean ? kind : FileKind::kNone;
+}
+
+void FileOperations::ShowUnknownKind() {
+  m_show_message(Cp866FromUtf8(kErrorTitleUtf8), std::string(kUnknownKindText));
 }
 
 bool FileOperations::WouldWrite(const std::string& name, const Picture& picture) {

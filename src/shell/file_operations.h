@@ -22,16 +22,18 @@ class FileOperations {
   FileOperations(PictureFiles& pictures, PaletteFiles& palettes, ShowMessageFn show_message);
 
   // Loads path + name by the name's extension: VGA, BLK, BMP and PNG into `picture` and `palette`,
-  // PAL into `palette` alone, FNT into `font_image`; an unknown extension reads nothing. A
-  // failure leaves the targets as they were and is reported in a message window.
-  void LoadByExtension(const std::string& path, const std::string& name, Palette& palette,
-                       Picture& picture, std::span<uint8_t> font_image);
+  // PAL into `palette` alone, FNT into `font_image`; an unknown extension reads nothing and says
+  // so. A failure leaves the targets as they were and is reported in a message window. Returns
+  // the kind of file read whole, or kNone.
+  FileKind LoadByExtension(const std::string& path, const std::string& name, Palette& palette,
+                           Picture& picture, std::span<uint8_t> font_image);
 
   // Saves to path + name by the name's extension: VGA (only a 320 x 200 picture; any other size
   // is refused with a message and nothing is written), BLK, BMP and PNG write `picture` with
-  // `palette`, PAL the palette alone, FNT the bytes of `font_image`. Failures are reported in a
-  // message window. Returns the kind of file written whole, or kNone when nothing was written,
-  // the save was refused, or a layer reported a failure.
+  // `palette`, PAL the palette alone, FNT the bytes of `font_image`; an unknown extension writes
+  // nothing and says so. Failures are reported in a message window. Returns the kind of file
+  // written whole, or kNone when nothing was written, the save was refused, or a layer reported a
+  // failure.
   FileKind SaveByExtension(const std::string& path, const std::string& name, const Palette& palette,
                            const Picture& picture, std::span<const uint8_t> font_image);
 
@@ -42,6 +44,9 @@ class FileOperations {
   // Shows the codes the two file layers have collected, the picture layer's first, each under
   // the title " Ошибка". Returns true when both were 0.
   bool ReportFileErrors();
+
+  // The message for a name whose extension names no file kind.
+  void ShowUnknownKind();
 
  private:
   PictureFiles& m_pictures;

@@ -5,10 +5,12 @@
 
 #include "files/file_services.h"
 #include "fonts/picture_colour.h"
+#include "host/pc/cp866.h"
 #include "screen/key_codes.h"
 #include "screen/primitives.h"
 #include "screen/stretch_put.h"
 #include "shell/pixtor.h"
+#include "shell/shell_texts.h"
 #include "toolkit/groups.h"
 #include "toolkit/list_box.h"
 #include "toolkit/message_box.h"
@@ -48,7 +50,8 @@ FileWindow::FileWindow(Pixtor& shell, PictureFiles& pictures, PaletteFiles& pale
                    [this](const std::string& title, const std::string& text) {
                      MessageBox(m_shell.Tk(), title, text);
                    }),
-      m_question(shell.Tk()) {}
+      m_question(shell.Tk()),
+      m_unsaved_question(shell.Tk()) {}
 
 void FileWindow::Build() {
   Window& w = m_window;
@@ -87,15 +90,35 @@ void FileWindow::Build() {
       m_list_result, 3, 64, 90, kListLines, 1, 0,
       [this](std::string& text, int32_t item) { text = m_table.ItemText(item); }, m_list);
   m_question.Build();
+  // The quit procedure's question, asked before a Load or New would replace unsaved work.
+  m_unsaved_question.Build(" Information", 1, Cp866FromUtf8(kNotSavedUtf8),
+                           Cp866FromUtf8(kSaveQuestionUtf8));
 }
 
 uint16_t FileWindow::Run() {
-  return RunWindow(m_shell.Tk(), m_window);
+  m_picture_replaced = false;
+  const uint16_t result = RunWindow(m_shell.Tk(), m_window);
+  // The screen under the window still shows the picture from before the Load or New.
+  if (m_picture_replaced) {
+    Toolkit& tk = m_shell.Tk();
+    tk.mouse.MouseHide();
+    Bar(tk.vga, 0, 0, kScreenWidth - 1, kScreenHeight - 1, tk.TextColour);
+    tk.mouse.MouseShow();
+    m_shell.ShowMainPicture();
+    m_picture_replaced = false;
+  }
+  return result;
 }
 
 void FileWindow::StartList() {
-  m_path = m_shell.Settings().BLKPath;
-  m_list.ItemCount = m_table.FillFileTable(m_path + std::string(kFormatRows[kBlkFormat].mask));
+  const std::string& directory = m_shell.Settings().BLKPath;
+  m_path = m_file_directory.value_or(directory);
+  m_list.ItemCount = m_table.FillFileTable(directory + std::string(kFormatRows[kBlkFormat].mask));
+}
+
+void FileWindow::KeepFileDirectory(std::string directory) {
+  m_path = directory;
+  m_file_directory = std::move(directory);
 }
 
 std::optional<std::size_t> FileWindow::ChosenFormat() const {
@@ -116,9 +139,16 @@ void FileWindow::FollowFormat(std::optional<std::size_t> before) {
   const std::optional<std::size_t> after = ChosenFormat();
   if (!after) return;
   std::string& directory = DirectoryPath(*after);
-  if (after == before && m_path != directory) directory = m_path;
-  m_path = directory;
-  m_list.ItemCount = m_table.FillFileTable(m_path + std::string(kFormatRows[*after].mask),
+  // The directory of the file named at start stays the path, and is not taken for the format's
+  // own, until the user types another path or switches the format.
+  const bool keeps_file_directory =
+      m_file_directory && after == before && m_path == *m_file_directory;
+  if (!keeps_file_directory) {
+    m_file_directory.reset();
+    if (after == before && m_path != directory) directory = m_path;
+    m_path = directory;
+  }
+  m_list.ItemCount = m_table.FillFileTable(directory + std::string(kFormatRows[*after].mask),
                                            kFormatRows[*after].second_mask);
   // A list remembered further down than the new directory reaches starts at its last page.
   const int32_t last_top = std::max<int32_t>(1, m_list.ItemCount - m_list.PageSize + 1);
@@ -138,6 +168,12 @@ uint16_t FileWindow::FileListArea(uint16_t mode, uint16_t x, uint16_t y) {
   // Only a row actually chosen names a file: not an arrow, the track, Esc or an empty list.
   if (mode == kAreaRun && m_list.RowChosen) {
     m_file_name = m_disk_names.FromDisk(m_table.DiskEntry(m_list.Base + m_list.Selected - 1));
+    // A file picked from the list lives in the list's directory.
+    const std::optional<std::size_t> format = ChosenFormat();
+    if (m_file_directory && format) {
+      m_file_directory.reset();
+      m_path = DirectoryPath(*format);
+    }
   }
   return result;
 }
@@ -163,47 +199,99 @@ uint16_t FileWindow::PreviewArea(uint16_t mode, uint16_t x, uint16_t y) {
   return kResultStay;
 }
 
+bool FileWindow::NamesFont() const {
+  return FileKindOfName(m_file_name) == FileKind::kFnt;
+}
+
+bool FileWindow::MayReplaceWork(FileKind kind) {
+  const Document& doc = m_shell.Doc();
+  // A palette is loaded into the picture's own colours; nothing is asked for it.
+  const bool unsaved =
+      kind == FileKind::kFnt ? !doc.IsFontSaved() : IsPictureKind(kind) && !doc.IsSaved();
+  // "Yes" means "save first": the File window stays open for it.
+  return !unsaved || m_unsaved_question.Ask() == YesNoQuestion::Answer::kNo;
+}
+
 uint16_t FileWindow::NewCommand() {
+  Document& doc = m_shell.Doc();
+  if (NamesFont()) {
+    if (!MayReplaceWork(FileKind::kFnt)) return kResultStay;
+    const std::span<uint8_t> font = doc.FontImage();
+    std::fill(font.begin() + kFontHeaderBytes, font.end(), uint8_t{0});
+    doc.MarkFontSaved();
+    return kResultStay;
+  }
+  // Whatever the picture's name, New asks as a picture Load would.
+  if (!MayReplaceWork(FileKind::kBlk)) return kResultStay;
   m_f2_screen.clear();
-  FillPicture(m_shell.Doc().MainPicture(), kMaxPicturePixels, m_shell.Tk().TextColour);
-  const std::span<uint8_t> font = m_shell.Doc().FontImage();
-  std::fill(font.begin() + kFontHeaderBytes, font.end(), uint8_t{0});
+  FillPicture(doc.MainPicture(), kMaxPicturePixels, m_shell.Tk().TextColour);
+  // A blank page holds nothing to lose.
+  doc.MarkSaved();
+  m_picture_replaced = true;
   return kResultStay;
 }
 
 uint16_t FileWindow::LoadCommand() {
-  m_f2_screen.clear();
-  m_operations.LoadByExtension(NameOnDisk(m_path), NameOnDisk(m_file_name),
-                               m_shell.Doc().PicturePalette(), m_shell.Doc().MainPicture(),
-                               m_shell.Doc().FontImage());
-  // Also after a failure, an FNT load or an unknown extension: the screen shows the picture
-  // palette, with interface colours chosen from it.
-  m_shell.PickInterfaceColours(m_shell.Doc().PicturePalette());
+  Document& doc = m_shell.Doc();
+  const FileKind kind = FileKindOfName(m_file_name);
+  if (MayReplaceWork(kind)) {
+    m_f2_screen.clear();
+    const FileKind loaded =
+        m_operations.LoadByExtension(NameOnDisk(m_path), NameOnDisk(m_file_name),
+                                     doc.PicturePalette(), doc.MainPicture(), doc.FontImage());
+    if (IsPictureKind(loaded)) {
+      // The picture is now the file's.
+      doc.MarkSaved();
+      m_picture_replaced = true;
+    } else if (loaded == FileKind::kFnt) {
+      doc.MarkFontSaved();
+    }
+  }
+  // Also after a refusal, a failure, an FNT load or an unknown extension: the screen shows the
+  // picture palette, with interface colours chosen from it.
+  m_shell.PickInterfaceColours(doc.PicturePalette());
   m_shell.ShowPicturePalette();
   return kResultStay;
 }
 
-FileKind FileWindow::SavePicture(const Picture& picture) {
+FileKind FileWindow::SaveByName(const Picture& picture) {
+  Document& doc = m_shell.Doc();
   m_f2_screen.clear();
-  const FileKind written = m_operations.SaveByExtension(NameOnDisk(m_path), NameOnDisk(m_file_name),
-                                                        m_shell.Doc().PicturePalette(), picture,
-                                                        m_shell.Doc().FontImage());
-  // Only a picture written whole saves the work; a palette, a font, a refusal or a failure
-  // leaves the question of unsaved changes as it was.
-  if (IsPictureKind(written)) m_shell.Doc().MarkSaved();
+  const FileKind written = m_operations.SaveByExtension(
+      NameOnDisk(m_path), NameOnDisk(m_file_name), doc.PicturePalette(), picture, doc.FontImage());
+  // Only a picture written whole saves the picture's work, and only a font the font's; a palette,
+  // a refusal or a failure leaves the question of unsaved changes as it was.
+  if (IsPictureKind(written)) {
+    doc.MarkSaved();
+  } else if (written == FileKind::kFnt) {
+    doc.MarkFontSaved();
+  }
   return written;
 }
 
 uint16_t FileWindow::SaveCommand() {
-  SavePicture(m_shell.Doc().MainPicture());
+  SaveByName(m_shell.Doc().MainPicture());
   return kResultStay;
 }
 
 uint16_t FileWindow::F2Command(const Picture& seen, const Picture& written) {
-  if (!IsPictureKind(SavePicture(written))) return kResultStay;
+  if (!IsPictureKind(FileKindOfName(m_file_name))) {
+    MessageBox(m_shell.Tk(), Cp866FromUtf8(kErrorTitleUtf8), kF2PictureOnlyText);
+    return kResultStay;
+  }
+  if (!IsPictureKind(SaveByName(written))) return kResultStay;
   const std::size_t pixels = std::size_t{seen.width} * seen.height;
   m_f2_screen.assign(seen.pixels.begin(),
                      seen.pixels.begin() + static_cast<std::ptrdiff_t>(pixels));
+  return kResultStay;
+}
+
+uint16_t FileWindow::FontF2Command() {
+  if (!NamesFont()) {
+    MessageBox(m_shell.Tk(), Cp866FromUtf8(kErrorTitleUtf8), kF2FontOnlyText);
+    return kResultStay;
+  }
+  SaveByName(m_shell.Doc().MainPicture());
   return kResultStay;
 }
 

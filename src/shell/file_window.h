@@ -17,6 +17,7 @@
 #include "shell/file_operations.h"
 #include "shell/file_table.h"
 #include "shell/replace_question.h"
+#include "shell/yes_no_question.h"
 #include "toolkit/records.h"
 
 namespace px {
@@ -36,21 +37,33 @@ class FileWindow {
   uint16_t Run();
 
   // The commands behind the buttons and the editing windows' F2 and F3; each returns 283.
+  // New clears what the file name names, the font image for an FNT name and the picture for any
+  // other; a picture Load or New over unsaved picture work, and a font Load or New over unsaved
+  // font work, first asks, and goes on only for "No".
   uint16_t NewCommand();
   uint16_t LoadCommand();
   uint16_t SaveCommand();
   uint16_t F3Command();
-  // F2: writes `written` (the picture as the user sees it, or the main picture where that shows
-  // the same) under the path and file name; `seen` is the screen it stands for. While the screen
-  // stays as F2 wrote it, storing it into the main picture leaves the work saved.
+  // F2 in a window that edits the picture: writes `written` (the picture as the user sees it, or
+  // the main picture where that shows the same) under the path and file name, when that names a
+  // picture file; `seen` is the screen it stands for. While the screen stays as F2 wrote it,
+  // storing it into the main picture leaves the work saved.
   uint16_t F2Command(const Picture& seen, const Picture& written);
+  // F2 in the Font editor: writes the font image when the file name names an FNT file.
+  uint16_t FontF2Command();
   // False while the last write was F2's and `picture` is not the screen it wrote: the work has
   // changed since. Once false, F2's screen is forgotten.
   bool KeepsF2Save(const Picture& picture);
   bool HoldsF2Save() const { return !m_f2_screen.empty(); }
 
-  // Path := the BLK directory, and the list filled from it (the end of the set-up).
+  // The end of the set-up: the list filled from the BLK directory, and the path set to that
+  // directory too, unless a file was named at start: then the path stays the directory of that
+  // file (KeepFileDirectory) until the user changes it here.
   void StartList();
+  // At start, for a file named on the command line: `directory` (ending in '/', or empty for the
+  // current one) is the path loads and saves use until the user changes the path, switches the
+  // format or picks a file from the list.
+  void KeepFileDirectory(std::string directory);
 
   // A name from the disk (a font list row, the command line) as Pixtor holds it; while it is
   // used unchanged it opens the file it came from.
@@ -64,6 +77,7 @@ class FileWindow {
   ListBox& List() { return m_list; }
   Group& FormatGroup() { return m_format_group; }
   ReplaceQuestion& Question() { return m_question; }
+  YesNoQuestion& UnsavedQuestion() { return m_unsaved_question; }
   FileOperations& Operations() { return m_operations; }
 
  private:
@@ -77,9 +91,14 @@ class FileWindow {
   uint16_t FileListArea(uint16_t mode, uint16_t x, uint16_t y);
   uint16_t FormatGroupArea(uint16_t mode, uint16_t x, uint16_t y);
   uint16_t PreviewArea(uint16_t mode, uint16_t x, uint16_t y);
-  // Saves `picture` with the picture palette by the file name's extension; returns what was
-  // written whole. The saved flag follows.
-  FileKind SavePicture(const Picture& picture);
+  // Saves `picture` with the picture palette, or the font image for an FNT name, by the file
+  // name's extension; returns what was written whole. The saved flags follow.
+  FileKind SaveByName(const Picture& picture);
+  // Whether the work a Load or New of `kind` would replace may go: true when it is saved, or
+  // when the user answers "No" to the unsaved-work question.
+  bool MayReplaceWork(FileKind kind);
+  // True when the file name names the font image (an FNT name), not the picture.
+  bool NamesFont() const;
 
   Pixtor& m_shell;
   // The document's file name, which the file-name field edits.
@@ -93,6 +112,12 @@ class FileWindow {
   FileNameTable m_table;
   DiskNames m_disk_names;
   ReplaceQuestion m_question;
+  YesNoQuestion m_unsaved_question;
+  // Set when a Load or New replaced the main picture while the window was open: the screen then
+  // shows the new picture when the window closes.
+  bool m_picture_replaced = false;
+  // The directory of the file named at start, while it is still the path (KeepFileDirectory).
+  std::optional<std::string> m_file_directory;
   // The screen F2 wrote last, until another write, a load or New (empty: none).
   std::vector<uint8_t> m_f2_screen;
   // 0 = chosen (BLK at start), in the order BMP, VGA, BLK, PAL, FNT.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "files/data_files.h"
+#include "files/file_services.h"
 #include "fonts/picture_colour.h"
 #include "host/pc/cp866.h"
 #include "screen/cursor_shapes.h"
@@ -142,11 +143,21 @@ int Pixtor::SetUp(const std::vector<std::string>& args) {
   BuildWindows();
 
   m_document.FileName() = std::string(kDefaultPictureName);
-  // The shell gives the name in UTF-8; Pixtor holds it in code page 866.
-  if (args.size() > 1) m_document.FileName() = NameFromDisk(args[1]);
-  if (m_document.FileName() != kDefaultPictureName) {
-    Path().clear();
-    m_file_window.LoadCommand();
+  if (args.size() > 1) {
+    // Loads and saves go to the named file itself, in its own directory, until the user points
+    // the File window elsewhere. The shell gives the name in UTF-8; Pixtor holds it in code
+    // page 866.
+    const std::string& named = args[1];
+    const std::size_t slash = named.rfind('/');
+    const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+    m_file_window.KeepFileDirectory(NameFromDisk(named.substr(0, name_start)));
+    m_document.FileName() = NameFromDisk(named.substr(name_start));
+    // The default name greets the user as no name does, unless such a file is there to load.
+    if (named != kDefaultPictureName || NameExists(named)) {
+      m_file_window.LoadCommand();
+    } else {
+      m_help_windows.RunAbout();
+    }
   } else {
     m_help_windows.RunAbout();
   }
@@ -164,9 +175,10 @@ int Pixtor::MainLoop() {
 }
 
 bool Pixtor::QuitProcedure(int& exit_code) {
-  if (!m_document.IsSaved()) {
+  if (!m_document.IsAllSaved()) {
     if (RunWindow(m_tk, m_information) != kResultQuit) return false;
     m_document.MarkSaved();
+    m_document.MarkFontSaved();
   }
   SetTextMode(m_vga);
   m_settings.Chelp = {m_tk.Help.X, m_tk.Help.Y};
@@ -242,9 +254,9 @@ void Pixtor::BuildInformationWindow() {
 
 uint16_t Pixtor::InformationYes() {
   const uint16_t result = m_file_window.Run();
-  // Leaving the File window to quit while the picture is still unsaved asks again: only "No"
-  // gives the work up.
-  if (result == kResultQuit && !m_document.IsSaved()) return kResultStay;
+  // Leaving the File window to quit while the picture or the font is still unsaved asks again:
+  // only "No" gives the work up.
+  if (result == kResultQuit && !m_document.IsAllSaved()) return kResultStay;
   return result;
 }
 

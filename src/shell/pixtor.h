@@ -99,6 +99,9 @@ class Pixtor final : public EditingCommands {
   // palette under them, asking first when that would replace a file. Both return 283.
   uint16_t F2Command(const Window& window) override;
   uint16_t F3Command() override { return m_file_window.F3Command(); }
+  // F2 in the Font editor: writes the font image when the file name is an FNT name, else says
+  // to name one. Returns 283.
+  uint16_t FontF2Command() override { return m_file_window.FontF2Command(); }
   int16_t FillFileTable(std::string_view pattern) override {
     return m_file_window.Table().FillFileTable(pattern);
   }
@@ -124,6 +127,7 @@ class Pixtor final : public EditingCommands {
   // The shell's own windows, for tests.
   FileWindow& Files() { return m_file_window; }
   HelpWindows& Help() { return m_help_windows; }
+  Window& Information() { return m_information; }
 
  private:
   void BuildWindows();

@@ -1,14 +1,8 @@
 #include "shell/replace_question.h"
 
-#include "shell/question_frame.h"
-#include "toolkit/toolkit.h"
-#include "toolkit/ui_strings.h"
-#include "toolkit/window_loop.h"
-
 namespace px {
 namespace {
 
-constexpr uint16_t kQuestionSlot = 4;
 // What fits in the sunken box in the interface font's 6-pixel characters.
 constexpr std::size_t kQuestionChars = 34;
 constexpr std::string_view kQuestionStart = "Replace ";
@@ -26,29 +20,13 @@ std::string ReplaceQuestion::QuestionText(std::string_view name) {
 }
 
 void ReplaceQuestion::Build() {
-  Window& w = m_window;
-  InitWindow(" Replace file", m_x, m_y, 220, 80, 5, NoDraw, w);
-  w.NoClock = 1;
-  // Both answers close the window; the result tells them apart.
-  AddButton(
-      1, kReplaceHelpTopic, 39, 65, 51, "Yes",
-      [this] {
-        m_yes = true;
-        return kResultClose;
-      },
-      w);
-  AddButton(
-      2, kReplaceHelpTopic, 129, 65, 51, "No", [] { return kResultClose; }, w);
-  AddQuestionFrame(m_tk, w);
-  AddLabel(kQuestionSlot, 8, 22, QuestionText(""), w);
-  AddLabel(5, 8, 42, "A file of this name exists.", w);
+  m_question.Build(" Replace file", kReplaceHelpTopic, QuestionText(""),
+                   "A file of this name exists.");
 }
 
 bool ReplaceQuestion::Ask(std::string_view name) {
-  m_yes = false;
-  m_window.Controls[kQuestionSlot].Text = QuestionText(name);
-  RunWindow(m_tk, m_window);
-  return m_yes;
+  m_question.SetFirstLine(QuestionText(name));
+  return m_question.Ask() == YesNoQuestion::Answer::kYes;
 }
 
 }  // namespace px

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/yes_no_question.h"
 #include "toolkit/records.h"
 
 namespace px {
@@ -18,7 +19,7 @@ inline constexpr uint16_t kReplaceHelpTopic = 1100;
 
 class ReplaceQuestion {
  public:
-  explicit ReplaceQuestion(Toolkit& tk) : m_tk(tk) {}
+  explicit ReplaceQuestion(Toolkit& tk) : m_question(tk) {}
 
   // Fills the window record (once, at set-up).
   void Build();
@@ -26,16 +27,12 @@ class ReplaceQuestion {
   // replaced; true only for "Yes".
   bool Ask(std::string_view name);
 
-  Window& Record() { return m_window; }
+  Window& Record() { return m_question.Record(); }
   // "Replace NAME?", with a long name cut at its front so the end of it (the extension) shows.
   static std::string QuestionText(std::string_view name);
 
  private:
-  Toolkit& m_tk;
-  Window m_window;
-  uint16_t m_x = 50;
-  uint16_t m_y = 30;
-  bool m_yes = false;
+  YesNoQuestion m_question;
 };
 
 }  // namespace px

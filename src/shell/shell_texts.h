@@ -14,6 +14,15 @@ inline constexpr std::string_view kPictureSizeBy = " x ";
 inline constexpr std::string_view kNotSavedUtf8 = "Редактируемый файл не был сохранён.";
 inline constexpr std::string_view kSaveQuestionUtf8 = "            Сохранить?";
 
+// A name whose extension names no file kind: nothing is read or written.
+inline constexpr std::string_view kUnknownKindText =
+    "Name must end in .bmp .png .vga .blk .pal or .fnt";
+// F2 in a window that edits the picture saves only the picture, in the Font editor only the font.
+inline constexpr std::string_view kF2PictureOnlyText =
+    "F2 saves pictures: name a .bmp .png .vga or .blk";
+inline constexpr std::string_view kF2FontOnlyText =
+    "Name a .fnt file in the File window to save the font";
+
 inline constexpr std::string_view kDefaultPictureName = "newpage.blk";
 
 }  // namespace px

@@ -673,12 +673,9 @@ TEST(PixtorBlocks, F3OntoAnExistingFileWritesOnlyAfterYes) {
     s.host.KeyNamed("F3");
     s.host.Idle(5);
     s.host.Call([&] {
-      // The name as the file-name field holds it (here the whole path from the command line),
-      // cut at its front to fit the window.
-      const std::string& question = s.program->Files().Question().Record().Controls[4].Text;
-      EXPECT_EQ(question.substr(0, 11), "Replace ...");
-      EXPECT_EQ(question.substr(question.size() - 10), "/work.blk?");
-      EXPECT_EQ(question.size(), 34u);
+      // The name as the file-name field holds it: the file named on the command line, without
+      // its directory, which is the path.
+      EXPECT_EQ(s.program->Files().Question().Record().Controls[4].Text, "Replace work.blk?");
       EXPECT_NE(s.program->Files().Question().Record().Background, nullptr) << "the question shows";
     });
     c.give(s.host);
@@ -703,7 +700,7 @@ TEST(PixtorBlocks, F3AsksNothingForANewName) {
   BlocksSession s;
   s.OpenBlocks();
   s.SelectBlock({0, 0}, {15, 15});
-  s.host.Call([&] { s.program->Doc().FileName() = s.dir.File("block.blk"); });
+  s.host.Call([&] { s.program->Doc().FileName() = "block.blk"; });
   s.host.KeyNamed("F3");
   s.host.Idle(5);
   s.host.Call([&] {

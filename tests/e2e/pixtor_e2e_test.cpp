@@ -133,8 +133,8 @@ TEST_F(PixtorRun, StartsWithTheNamedPictureAndItsPalette) {
 
   host.Idle(20);
   host.Call([&] {
-    EXPECT_EQ(pixtor->Doc().FileName(), dir.File("start.bmp"));
-    EXPECT_EQ(pixtor->Path(), "") << "the BLK directory of the settings";
+    EXPECT_EQ(pixtor->Doc().FileName(), "start.bmp");
+    EXPECT_EQ(pixtor->Path(), dir.File("")) << "the picture's own directory";
     EXPECT_EQ(pixtor->Doc().PicturePalette(), palette);
     EXPECT_TRUE(std::equal(palette.begin(), palette.end(), host.DacRegisters()));
     // Below the menu bar the screen shows the picture.
@@ -157,7 +157,8 @@ TEST_F(PixtorRun, AMissingPictureIsReportedAndTheProgramGoesOn) {
   host.Idle(20);
   host.Call([this] {
     EXPECT_EQ(pixtor->Doc().MainPicture().width, 320);
-    EXPECT_EQ(pixtor->Doc().FileName(), dir.File("missing.blk"));
+    EXPECT_EQ(pixtor->Doc().FileName(), "missing.blk");
+    EXPECT_EQ(pixtor->Path(), dir.File(""));
   });
   host.KeyNamed("Alt-X");
   EXPECT_EQ(Run({dir.File("missing.blk")}), kExitOk);

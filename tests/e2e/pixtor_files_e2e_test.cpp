@@ -225,7 +225,7 @@ TEST_F(PixtorRun, OnlyAPictureSavedWholeMarksTheWorkSaved) {
     uint8_t saved;
   } cases[] = {
       {"small.vga", true, kUnsaved},  // refused: the picture is 100 x 50
-      {"x.Bmp", false, kUnsaved},     // no known extension: nothing written
+      {"x.Bmp", true, kUnsaved},      // no known extension: said, and nothing written
       {"x.pal", false, kUnsaved},     // the palette alone
       {"x.fnt", false, kUnsaved},     // the font image
       {"taken.blk", true, kUnsaved},  // a directory in the way: "Access denied"
@@ -256,10 +256,11 @@ TEST_F(PixtorRun, OnlyAPictureSavedWholeMarksTheWorkSaved) {
   EXPECT_EQ(std::filesystem::file_size(dir.File("good.blk")), 768u + 4 + 5000);
 }
 
-TEST_F(PixtorRun, NewClearsThePictureInItsSizeAndTheFontImage) {
+TEST_F(PixtorRun, NewClearsWhatTheNameNames) {
   PictureFiles pictures;
   pictures.SaveBlk(dir.File("small.blk"), PatternPalette(), PatternPicture(100, 50));
-  WriteBytes(dir.File("font.fnt"), FontFile());
+  const std::vector<uint8_t> font_file = FontFile();
+  WriteBytes(dir.File("font.fnt"), font_file);
   host.KeyNamed("Esc");
   host.Idle(20);
   host.Call([this] {
@@ -270,20 +271,41 @@ TEST_F(PixtorRun, NewClearsThePictureInItsSizeAndTheFontImage) {
   host.ClickAt(kLoadButton);
   host.Call([this] { pixtor->Doc().FileName() = "font.fnt"; });
   host.ClickAt(kLoadButton);
+  const auto font_is_blank = [this] {
+    const std::span<uint8_t> font = pixtor->Doc().FontImage();
+    return std::all_of(font.begin() + 2, font.end(), [](uint8_t b) { return b == 0; });
+  };
+  const auto picture_is_blank = [this] {
+    const Picture& main = pixtor->Doc().MainPicture();
+    const uint8_t text = pixtor->Tk().TextColour;
+    return std::all_of(main.pixels.begin(), main.pixels.begin() + 64000,
+                       [text](uint8_t p) { return p == text; });
+  };
+
+  // An FNT name: the font image loses its glyphs and keeps its sizes; the picture stays.
   host.ClickAt(kNewButton);
   host.Idle(20);
-  host.Call([this] {
-    const Picture& main = pixtor->Doc().MainPicture();
-    EXPECT_EQ(main.width, 100);
-    EXPECT_EQ(main.height, 50);
-    const uint8_t text = pixtor->Tk().TextColour;
-    EXPECT_TRUE(std::all_of(main.pixels.begin(), main.pixels.begin() + 64000,
-                            [text](uint8_t p) { return p == text; }));
+  host.Call([&] {
     const std::span<uint8_t> font = pixtor->Doc().FontImage();
     EXPECT_EQ(font[0], 12);
     EXPECT_EQ(font[1], 16);
-    EXPECT_TRUE(std::all_of(font.begin() + 2, font.end(), [](uint8_t b) { return b == 0; }));
-    EXPECT_EQ(pixtor->Doc().SavedFlag(), kSaved);
+    EXPECT_TRUE(font_is_blank());
+    EXPECT_FALSE(picture_is_blank());
+    pixtor->Doc().FileName() = "font.fnt";
+  });
+  // A picture name: the picture is cleared in its own size; the font image stays.
+  host.ClickAt(kLoadButton);
+  host.Call([this] { pixtor->Doc().FileName() = "small.blk"; });
+  host.ClickAt(kNewButton);
+  host.Idle(20);
+  host.Call([&] {
+    const Picture& main = pixtor->Doc().MainPicture();
+    EXPECT_EQ(main.width, 100);
+    EXPECT_EQ(main.height, 50);
+    EXPECT_TRUE(picture_is_blank());
+    const std::span<uint8_t> font = pixtor->Doc().FontImage();
+    EXPECT_TRUE(std::equal(font_file.begin(), font_file.end(), font.begin()));
+    EXPECT_TRUE(pixtor->Doc().IsAllSaved());
   });
   host.ClickAt(kQuitButton);
   EXPECT_EQ(Run(), kExitOk);
@@ -439,8 +461,11 @@ TEST(PixtorCommandLine, AUtf8NameOnTheCommandLineLoads) {
     host.Call([&] {
       EXPECT_EQ(pixtor.Doc().MainPicture().width, 64);
       EXPECT_EQ(pixtor.Doc().MainPicture().height, 32);
-      EXPECT_EQ(Utf8FromCp866(pixtor.Doc().FileName()).substr(0, dir.Path().string().size()),
-                dir.Path().string());
+      EXPECT_EQ(Utf8FromCp866(pixtor.Doc().FileName()), "привет.bmp");
+      // The path is the picture's directory, shown in code page 866 and opened by its own
+      // bytes.
+      EXPECT_EQ(pixtor.NameOnDisk(pixtor.Path()) + pixtor.NameOnDisk(pixtor.Doc().FileName()),
+                file);
     });
     host.KeyNamed("Alt-X");
     EXPECT_EQ(pixtor.Run({"pixtor", file}), kExitOk);

@@ -91,7 +91,7 @@ class FontEditorRun : public PixtorRun {
     ClickEmpty();
     host.Call([this, code] { EXPECT_EQ(font_editor->SymbolCode(), code); });
   }
-  // Alt-X from anywhere; the work counts as unsaved after the Font editor, so "No" ends it.
+  // Alt-X from anywhere, and "No" should the quit question come (font work not saved as a font).
   int Quit() {
     host.KeyNamed("Alt-X");
     host.ClickAt(kNoButton);

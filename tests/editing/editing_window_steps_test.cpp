@@ -44,6 +44,10 @@ class RecordingCommands final : public EditingCommands {
     calls.emplace_back("F3Command");
     return kResultStay;
   }
+  uint16_t FontF2Command() override {
+    calls.emplace_back("FontF2Command");
+    return kResultStay;
+  }
   void PickInterfaceColours(const Palette&) override {}
   void CoordinateReadout() override {}
   uint16_t RunEditingWindow(EditingWindow) override { return kResultStay; }

@@ -142,17 +142,22 @@ TEST_F(FileOperationsTest, RefusesAVgaSaveOfAPictureThatIsNot320By200) {
   EXPECT_EQ(messages[0].text, Cp866FromUtf8("Эта картинка имеет размеры 100 x 50"));
 }
 
-TEST_F(FileOperationsTest, AnUnknownExtensionReadsAndWritesNothingAndSaysNothing) {
+TEST_F(FileOperationsTest, AnUnknownExtensionReadsAndWritesNothingAndSaysWhy) {
   Picture picture = Pattern(320, 200);
   Palette palette = PatternPalette();
   EXPECT_EQ(operations.SaveByExtension(Path(), "p.Bmp", palette, picture, font), FileKind::kNone);
+  EXPECT_EQ(operations.SaveByExtension(Path(), "notes", palette, picture, font), FileKind::kNone);
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
   WriteBytes(Path() + "q.Blk", std::vector<uint8_t>(800, 9));
   const Picture before = picture;
-  operations.LoadByExtension(Path(), "q.Blk", palette, picture, font);
+  EXPECT_EQ(operations.LoadByExtension(Path(), "q.Blk", palette, picture, font), FileKind::kNone);
   EXPECT_EQ(picture.pixels, before.pixels);
   EXPECT_EQ(palette, PatternPalette());
-  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(messages.size(), 3u);
+  for (const auto& message : messages) {
+    EXPECT_EQ(message.title, Cp866FromUtf8(" Ошибка"));
+    EXPECT_EQ(message.text, "Name must end in .bmp .png .vga .blk .pal or .fnt");
+  }
 }
 
 TEST_F(FileOperationsTest, AMissingFileIsReportedAndLeavesTheTargets) {
