@@ -69,7 +69,7 @@ see() {  # WHAT CHECK...
 menu_bar=(window 0 0 315 "              Pixtor Animator")
 file_window=(window 0 0 320 " File menu")
 about=(window 80 50 160 "          About" noclock)
-question=(window 50 30 220 " Information" noclock)
+question=(question)
 editor=(window 0 120 315 " Editor")
 blocks=(window 0 170 315 " Bloks manipulator")
 replace=(window 0 160 315 " Colour Replace")
@@ -143,6 +143,7 @@ draw_line() {
 message_shown() {  # TEXT: the message window " Ошибка" with TEXT, then dismissed with Enter
   park
   if probe wait 4 message "$error_title" "$1" >/dev/null; then
+    shots=$((shots + 1)); shot "message-$shots"
     ok "the message \"$1\" showed"
   else
     shot "no-message"
@@ -186,6 +187,7 @@ answer_question() {  # WHAT ANSWER
     fail "$1 did not ask about the unsaved work"
     return 1
   fi
+  shots=$((shots + 1)); shot "question-$shots"
   case $2 in
     esc) key Escape ;;
     yes) tap 114 100 ;;
@@ -508,6 +510,7 @@ for case in "${cases[@]}"; do
   work=$out/$case
   rm -rf "$work" "$out/$case"[-.]*; mkdir -p "$work"
   case_problems=()
+  shots=0
   echo "--- $case"
   start=$SECONDS
   "case_$case" || true

@@ -13,6 +13,7 @@ CHECK is one of
   window X Y W TITLE      a window at (X, Y), W wide, with TITLE in its title bar
   no-window X Y W TITLE   no such window
   message TITLE TEXT      the centred message window with TITLE and the one line TEXT
+  question                the unsaved-work question: the Information window and its first line
   reads X Y TEXT          TEXT drawn at (X, Y) in a colour unlike the pixel left of it
   shows PICTURE Y0        rows Y0..199 show the picture file's pixels in its palette
   same-as PNG Y0          rows Y0..199 show what the screenshot PNG showed there
@@ -35,6 +36,8 @@ WIDTH, HEIGHT = 320, 200
 SCALE = int(os.environ.get("SCALE", "2"))
 POINTER_CORNER = (300, 184)  # pixels right of and below this may hold the parked pointer
 CHAR_W, CHAR_H = 6, 8
+# Its last character touches the frame around the text.
+NOT_SAVED = "Редактируемый файл не был сохранён"
 
 
 class Screen:
@@ -174,6 +177,9 @@ def evaluate(screen, check):
         return None
     if kind == "message":
         return message_problem(screen, args[0], args[1])
+    if kind == "question":
+        return title_problem(screen, 50, 30, 220, " Information", clock=False) or \
+            evaluate(screen, ["reads", "58", "52", NOT_SAVED])
     if kind == "reads":
         x, y, text = int(args[0]), int(args[1]), args[2]
         background = screen.at(x - 1, y)
@@ -214,7 +220,7 @@ def main(argv):
             time.sleep(0.1)
     elif command == "quit":
         pid, deadline = argv[2], time.monotonic() + float(argv[3])
-        question = ["window", "50", "30", "220", " Information", "noclock"]
+        question = ["question"]
         while time.monotonic() < deadline:
             if process_ended(pid):
                 print("ended")
