@@ -120,6 +120,7 @@ start_pixtor() {  # [ARGUMENT]: started in the case's directory; with no argumen
 }
 open_file() { tap 15 18; see "the File window" "${file_window[@]}"; }
 close_file() { key Escape; see "the menu bar after the File window" "${menu_bar[@]}"; }
+close_file_box() { tap 311 7; see "the menu bar after the File window's close box" "${menu_bar[@]}"; }
 # The File window's name field emptied and NAME typed; the next click keeps it.
 type_name() {
   tap 100 51
@@ -211,6 +212,7 @@ case_palette_close_keeps() {
   tap 142 18; see "the Palette editor" "${palette_editor[@]}" || return 1
   tap 205 70; tap 205 70; tap 205 70                  # Red's up arrow
   tap 60 80                                           # beside the spinner: its run ends
+  see "Red at 24" reads 171 66 24
   shot edited
   tap 281 57                                          # the close box
   see "the menu bar after the Palette editor" "${menu_bar[@]}" || return 1
@@ -234,7 +236,10 @@ case_palette_undo() {
   tap 142 18; see "the Palette editor" "${palette_editor[@]}" || return 1
   tap 205 70; tap 205 70; tap 205 70
   tap 60 80
+  see "Red at 24" reads 171 66 24
   tap 273 69                                          # Undo
+  park
+  expect "Undo shows Red at 21 again" probe check reads 171 66 21
   tap 111 113                                         # colour 20 on the strip
   shot picked
   tap 281 57
@@ -265,7 +270,8 @@ case_font_f2_font_name() {
   local loaded; loaded=$(files_state)
   key F2
   wait_disk "$loaded" 4
-  key Escape; see "the menu bar after the Font editor" "${menu_bar[@]}" || return 1
+  tap 250 55                                          # the close box
+  see "the menu bar after the Font editor" "${menu_bar[@]}" || return 1
   quit_check quits
   expect_files "F2 wrote the font" "$before" "changed font.fnt"
   expect "font.fnt holds the toggled cell" pictures font-is "$work/font.fnt" "$out/$case-font.fnt" 2 0x80
@@ -344,7 +350,7 @@ case_new_by_name() {
   type_name new.blk; file_new
   type_name out.fnt; file_save
   wait_disk "$saved" 4
-  close_file || return 1
+  close_file_box || return 1
   screen_is "New with new.blk clears the picture" uniform 28
   [ -f "$work/out.fnt" ] &&
     expect "New with new.blk left the font (saved as out.fnt)" pictures font-is "$work/out.fnt" "$work/font.fnt"
@@ -493,7 +499,7 @@ case_tab_keeps_name() {
   key Tab
   file_save
   wait_disk "$before" 4
-  close_file || return 1
+  close_file_box || return 1
   quit_check quits
   expect_files "Save wrote the typed name" "$before" "new tabbed.blk"
 }
