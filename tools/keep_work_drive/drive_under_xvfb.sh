@@ -156,7 +156,8 @@ message_shown() {  # TEXT: the message window " Ошибка" with TEXT, then di
 # Alt-X, and whether the quit question comes: "asks" or "quits" as expected. A question is
 # answered "No" (Pixtor ends), or Esc with "back" (Pixtor goes on).
 quit_check() {  # asks|quits [back]
-  local want=$1 answer=${2:-no} seen
+  local want=$1 answer=${2:-no} seen status
+  if app_ended; then fail "Pixtor had ended before Alt-X (see $out/$case.out)"; app_pid=; return 1; fi
   park
   xdotool key alt+x
   seen=$(probe quit "$app_pid" 6)
@@ -177,7 +178,12 @@ quit_check() {  # asks|quits [back]
     tap 204 100                                         # No
   fi
   [ "$answer" = back ] && { fail "Pixtor ended where the case goes on"; return 1; }
-  app_wait_end 50 || fail "Pixtor did not end"
+  if app_wait_end 50; then
+    wait "$app_pid"; status=$?
+    [ "$status" -eq 0 ] || fail "Pixtor ended with status $status"
+  else
+    fail "Pixtor did not end"
+  fi
   app_pid=
 }
 # The question of a Load or New over unsaved work, answered with ANSWER (esc, yes or no).
