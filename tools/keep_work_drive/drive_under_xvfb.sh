@@ -125,7 +125,9 @@ close_file_box() { tap 311 7; see "the menu bar after the File window's close bo
 type_name() {
   tap 100 51
   key End
-  xdotool key --delay 20 $(printf 'BackSpace %.0s' $(seq 20))
+  local backspaces
+  read -ra backspaces <<<"$(printf 'BackSpace %.0s' $(seq 20))"
+  xdotool key --delay 20 "${backspaces[@]}"
   xdotool type --delay 50 "$1"
   sleep 0.2
 }
