@@ -358,6 +358,25 @@ TEST_F(PixtorRun, ATypedPathIsListedBeforeTheRowsAreDrawn) {
   EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], {3, 64, 90, 132}, "pixtor_file_list"));
 }
 
+TEST_F(PixtorRun, ANameLeftWithTabIsTheNameSaveWrites) {
+  host.KeyNamed("Esc");
+  host.ClickAt(kFileButton);
+  TypeInField(host, kPathField, Path());
+  host.ClickAt(kNameField);
+  host.KeyNamed("End");
+  for (int i = 0; i < 11; ++i) host.KeyNamed("Backspace");
+  host.Text("tabbed.blk");
+  host.KeyNamed("Tab");
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "tabbed.blk"); });
+  host.ClickAt(kSaveButton);
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_EQ(host.StepsLeft(), 0);
+  EXPECT_EQ(ReadBytes(dir.File("tabbed.blk")).size(), 768u + 4 + 64000);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("newpage.blk")));
+}
+
 // A row shows the first 12 characters of a name, so that a longer name stays clear of the
 // scroll bar; choosing the row still takes the whole name.
 // Names on the disk are UTF-8 (here made by this test, as by any other program); Pixtor shows
