@@ -78,9 +78,10 @@ void ReplaceWindow::ApplyReplace() {
   RestoreBackground(m_tk, m_window);
   m_tk.mouse.MouseHide();
   PutImage(m_tk.vga, 0, 0, m_doc.MainPicture());
-  // The selection is inclusive; the replacement leaves its right column and bottom row alone.
+  // The selection is inclusive and ReplaceColour's right and bottom are not: one more each, so
+  // the selection's right column and bottom row are replaced too.
   const BlockSelection& s = *m_selection;
-  ReplaceColour(m_tk.vga, Coord(s.left), Coord(s.top), Coord(s.right), Coord(s.bottom),
+  ReplaceColour(m_tk.vga, Coord(s.left), Coord(s.top), Coord(s.right + 1), Coord(s.bottom + 1),
                 m_doc.ForeColour, m_source);
   m_tk.mouse.MouseShow();
   OpenWindow(m_tk, m_window);
