@@ -59,7 +59,6 @@ ReplaceWindow::ReplaceWindow(const EditingContext& context, Window& window,
 
 uint16_t ReplaceWindow::Run() {
   Window& blocks = m_commands.EditingWindowRecord(EditingWindow::kBlocks);
-  m_doc.MarkUnsaved();
   // The screen without the Blocks window becomes the picture every replacement is made on, so
   // the last paste stays and a smaller picture loaded earlier leaves nothing stale around it.
   RestoreBackground(m_tk, blocks);

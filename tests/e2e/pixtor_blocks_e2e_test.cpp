@@ -651,6 +651,11 @@ TEST(PixtorBlocks, F3SavesTheBlockButLeavesTheWorkUnsaved) {
   BlocksSession s;
   s.OpenBlocks();
   s.SelectBlock({0, 0}, {15, 15});
+  s.Press(kCopy);
+  s.host.ClickAt(100, 100);
+  s.EndTool();
+  // The next tool stores the screen with the paste: the work is unsaved.
+  s.SelectBlock({0, 0}, {15, 15});
   s.host.KeyNamed("F3");
   s.host.ClickAt(kYesButton);  // the picture's own file is replaced
   s.host.Call([&] { EXPECT_EQ(s.program->Doc().SavedFlag(), 0); });
@@ -710,9 +715,9 @@ TEST(PixtorBlocks, F3OntoAnExistingFileWritesOnlyAfterYes) {
         EXPECT_EQ(after, before);
       }
     });
+    // Nothing changed the picture: Alt-X ends at once.
     s.host.KeyNamed("Esc");
     s.host.KeyNamed("Alt-X");
-    s.host.ClickAt(kNoButton);
     EXPECT_EQ(s.Run(), 0);
   }
 }
@@ -730,7 +735,6 @@ TEST(PixtorBlocks, F3AsksNothingForANewName) {
   });
   s.host.KeyNamed("Esc");
   s.host.KeyNamed("Alt-X");
-  s.host.ClickAt(kNoButton);
   EXPECT_EQ(s.Run(), 0);
 }
 
