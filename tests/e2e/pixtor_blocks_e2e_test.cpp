@@ -712,9 +712,16 @@ TEST(PixtorBlocks, F3OntoAnExistingFileWritesOnlyAfterYes) {
         EXPECT_EQ(after, before);
       }
     });
-    // Nothing changed the picture: Alt-X ends at once.
+    // Nothing changed the picture, but a block written over its file leaves it in no file: then
+    // the quit asks, and "No" ends.
     s.host.KeyNamed("Esc");
     s.host.KeyNamed("Alt-X");
+    if (c.replaced) {
+      s.host.Idle(5);
+      s.host.Call(
+          [&] { EXPECT_NE(s.program->Information().Background, nullptr) << "the quit asks"; });
+      s.host.ClickAt(kNoButton);
+    }
     EXPECT_EQ(s.Run(), 0);
   }
 }
