@@ -48,7 +48,6 @@ BlocksWindow::BlocksWindow(const EditingContext& context, Window& window,
   AddButton(
       10, 854, 150, 13, 45, "HMirror",
       [this] {
-        m_doc.MarkUnsaved();
         MirrorBlockH(m_doc.BlockBuffer());
         return PasteBlock(Paste::kOpaque);
       },
@@ -56,7 +55,6 @@ BlocksWindow::BlocksWindow(const EditingContext& context, Window& window,
   AddButton(
       11, 869, 196, 13, 45, "VMirror",
       [this] {
-        m_doc.MarkUnsaved();
         MirrorBlockV(m_doc.BlockBuffer());
         return PasteBlock(Paste::kOpaque);
       },
@@ -76,7 +74,6 @@ uint16_t BlocksWindow::Run() {
 }
 
 uint32_t BlocksWindow::StartTool() {
-  m_doc.MarkUnsaved();
   RestoreBackground(m_tk, m_window);
   StoreScreen();
   m_dev.mouse.MouseShow();

@@ -23,7 +23,6 @@ struct Segment {
 }  // namespace
 
 uint16_t DrawingTools::RunTool(Tool tool, const ToolWindow& window) {
-  m_mark_unsaved();
   window.restore_background();
   StoreScreen();
   const CursorShape* cursor = ToolCursor(tool);
@@ -115,7 +114,7 @@ void DrawingTools::RunPolyline(uint32_t started) {
 
 void DrawingTools::StoreScreen() {
   m_dev.mouse.MouseHide();
-  GetImage(m_dev.vga, 0, 0, kScreenWidth - 1, kScreenHeight - 1, m_main);
+  m_store_screen();
   m_dev.mouse.MouseShow();
 }
 

@@ -22,12 +22,14 @@ struct ToolWindow {
 
 class DrawingTools {
  public:
-  // `mark_unsaved` clears the program's saved flag: every tool run changes the picture.
-  DrawingTools(PaintDevices devices, Picture& main_picture, std::function<void()> mark_unsaved,
+  // `store_screen` stores the screen into `main_picture` as the shell does, which is where the
+  // work becomes unsaved when the picture really changed: a run that draws nothing leaves it
+  // saved.
+  DrawingTools(PaintDevices devices, Picture& main_picture, std::function<void()> store_screen,
                DrawingColours colours)
       : m_dev(devices),
         m_main(main_picture),
-        m_mark_unsaved(std::move(mark_unsaved)),
+        m_store_screen(std::move(store_screen)),
         m_colours(colours) {}
 
   // Runs `tool` once and returns 283, which keeps the window open.
@@ -43,7 +45,7 @@ class DrawingTools {
 
   PaintDevices m_dev;
   Picture& m_main;
-  std::function<void()> m_mark_unsaved;
+  std::function<void()> m_store_screen;
   DrawingColours m_colours;
 };
 

@@ -45,7 +45,7 @@ EditorWindow::EditorWindow(const EditingContext& context, Window& window)
       m_commands(context.commands),
       m_tk(context.tk),
       m_window(window),
-      m_tools(DevicesOf(context.tk), m_doc.MainPicture(), [this] { m_doc.MarkUnsaved(); },
+      m_tools(DevicesOf(context.tk), m_doc.MainPicture(), [this] { m_commands.StoreScreen(); },
               {m_doc.ForeColour, m_doc.BackColour}) {
   const DrawingColours colours{m_doc.ForeColour, m_doc.BackColour};
   AddArea(1, 3, 38, kColourStripWidth, kColourStripHeight,

@@ -80,7 +80,6 @@ MagnifyWindow::MagnifyWindow(const EditingContext& context, Window& window)
 
 uint16_t MagnifyWindow::Run() {
   Window& editor = m_commands.EditingWindowRecord(EditingWindow::kEditor);
-  m_doc.MarkUnsaved();
   RestoreBackground(m_tk, editor);
   m_tk.mouse.MouseHide();
   m_commands.StoreScreen();

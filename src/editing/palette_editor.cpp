@@ -6,6 +6,7 @@
 
 #include "editing/colour_selector.h"
 #include "editing/editing_window_steps.h"
+#include "screen/key_codes.h"
 #include "screen/primitives.h"
 #include "settings/editor_settings.h"
 #include "shell/document.h"
@@ -31,7 +32,8 @@ PaletteEditor::PaletteEditor(const EditingContext& context, Window& window)
     : m_doc(context.document), m_commands(context.commands), m_tk(context.tk), m_window(window) {
   const DrawingColours colours{m_doc.ForeColour, m_doc.BackColour};
   AddPaletteHotKeys(context.commands, 1, window);
-  AddSaveHotKey(context.commands, 3, window);
+  AddHotKey(
+      3, KeyF2, [this] { return SaveShown(); }, window);
   AddButton(
       4, 699, 235, 14, 27, "Undo", [this] { return Undo(); }, window);
   AddArea(5, 3, 60, kColourStripWidth, kColourStripHeight,
@@ -47,13 +49,28 @@ PaletteEditor::PaletteEditor(const EditingContext& context, Window& window)
 }
 
 uint16_t PaletteEditor::Run() {
-  m_doc.MarkUnsaved();
   ShowMainPictureOnClearScreen(m_tk, m_doc);
   Palette& work = m_doc.PaletteEditorPalette();
   TakeScreenPalette(work);
   ShowColourOf(m_doc.ForeColour);
-  // Nothing is stored into the main picture afterwards: no pixel changes here.
-  return RunWindow(m_tk, m_window);
+  const uint16_t result = RunWindow(m_tk, m_window);
+  // The user leaves believing the colours on the screen are kept. Nothing is stored into the
+  // main picture: no pixel changes here.
+  KeepShownEdits();
+  return result;
+}
+
+void PaletteEditor::KeepShownEdits() {
+  Palette shown{};
+  GetDacPalette(m_tk.vga, shown);
+  // After Undo, F11 or F12 the screen shows a palette the user chose over the edits.
+  if (shown == m_doc.PaletteEditorPalette()) CommitPalette(m_doc.ForeColour);
+}
+
+uint16_t PaletteEditor::SaveShown() {
+  // The file gets the colours the user sees, as closing the window would keep them.
+  KeepShownEdits();
+  return m_commands.F2Command(m_window);
 }
 
 void PaletteEditor::TakeScreenPalette(Palette& palette) {
@@ -87,7 +104,11 @@ void PaletteEditor::CommitPalette(uint8_t previous) {
   GetDacPalette(m_tk.vga, shown);
   // The interface palette shown by F11 is not the picture's: the picture palette then stays.
   // (A work palette that has become the interface palette is still the user's edit.)
-  if (shown != m_doc.InterfacePalette() || shown == work) m_doc.PicturePalette() = shown;
+  const bool users_colours = shown != m_doc.InterfacePalette() || shown == work;
+  if (users_colours && shown != m_doc.PicturePalette()) {
+    m_doc.PicturePalette() = shown;
+    m_doc.MarkUnsaved();
+  }
   work = m_doc.PicturePalette();
   ShowColourOf(m_doc.ForeColour);
 }
@@ -105,7 +126,13 @@ AreaCallback PaletteEditor::WithCommit(AreaCallback pick) {
 }
 
 uint16_t PaletteEditor::Undo() {
-  SetDacPalette(m_tk.vga, m_doc.PicturePalette());
+  // The edits go as a whole: a later pick or closing the window must not bring them back.
+  const Palette& picture = m_doc.PicturePalette();
+  m_doc.PaletteEditorPalette() = picture;
+  ShowColourOf(m_doc.ForeColour);
+  // The interface colours were chosen from the edits; the screen now shows the picture's.
+  m_commands.PickInterfaceColours(picture);
+  SetDacPalette(m_tk.vga, picture);
   return kResultStay;
 }
 

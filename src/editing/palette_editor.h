@@ -4,8 +4,11 @@
 // colour, the "Red:", "Green:" and "Blue:" spinners change it, and every change goes into the
 // screen's colour table at once, so the whole screen shows it. The pixels are never touched.
 //
-// The edits live in the work palette until the user picks a colour: that pick commits them into
-// the picture palette, which is what saving writes and what F12 and "Undo" show.
+// The edits live in the work palette until a pick commits them into the picture palette, which
+// is what saving writes and what F12 and "Undo" show. Closing the window and F2 commit them too
+// while the screen shows them; after "Undo", F11 or F12 the screen shows what the user chose
+// instead, and nothing is committed. A commit that changes the picture palette makes the work
+// unsaved.
 
 #include <cstdint>
 
@@ -23,7 +26,8 @@ class PaletteEditor : public EditingModule {
   PaletteEditor(const EditingContext& context, Window& window);
 
   // The Palette command: shows the main picture on a cleared screen, takes the palette the
-  // screen shows as the work palette and runs the window. Returns the window's result.
+  // screen shows as the work palette and runs the window; when it closes, however it closes,
+  // keeps the edits the screen shows. Returns the window's result.
   uint16_t Run() override;
 
   // After a pick: the values edited for `previous` (ForeColour before the pick) go into the work
@@ -39,7 +43,13 @@ class PaletteEditor : public EditingModule {
   // The spinners' change procedure: the edited colour into the work palette, the interface
   // colours chosen again from it, and the work palette into the screen.
   void SpinnerChanged();
+  // The work palette, the spinners and the interface colours back to the picture palette, which
+  // the screen shows again.
   uint16_t Undo();
+  // Commits the work palette as a pick of the same colour would, when the screen shows it.
+  void KeepShownEdits();
+  // F2: the shown edits kept, then the picture saved as the File window's F2 saves it.
+  uint16_t SaveShown();
   // The palette that belongs to what the screen shows: the screen's own, unless the screen
   // shows the interface palette (after F11), which is never the picture's.
   void TakeScreenPalette(Palette& palette);

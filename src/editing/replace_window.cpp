@@ -59,7 +59,6 @@ ReplaceWindow::ReplaceWindow(const EditingContext& context, Window& window,
 
 uint16_t ReplaceWindow::Run() {
   Window& blocks = m_commands.EditingWindowRecord(EditingWindow::kBlocks);
-  m_doc.MarkUnsaved();
   // The screen without the Blocks window becomes the picture every replacement is made on, so
   // the last paste stays and a smaller picture loaded earlier leaves nothing stale around it.
   RestoreBackground(m_tk, blocks);
@@ -78,9 +77,10 @@ void ReplaceWindow::ApplyReplace() {
   RestoreBackground(m_tk, m_window);
   m_tk.mouse.MouseHide();
   PutImage(m_tk.vga, 0, 0, m_doc.MainPicture());
-  // The selection is inclusive; the replacement leaves its right column and bottom row alone.
+  // The selection is inclusive and ReplaceColour's right and bottom are not: one more each, so
+  // the selection's right column and bottom row are replaced too.
   const BlockSelection& s = *m_selection;
-  ReplaceColour(m_tk.vga, Coord(s.left), Coord(s.top), Coord(s.right), Coord(s.bottom),
+  ReplaceColour(m_tk.vga, Coord(s.left), Coord(s.top), Coord(s.right + 1), Coord(s.bottom + 1),
                 m_doc.ForeColour, m_source);
   m_tk.mouse.MouseShow();
   OpenWindow(m_tk, m_window);

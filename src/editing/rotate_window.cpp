@@ -69,7 +69,6 @@ RotateWindow::RotateWindow(const EditingContext& context, Window& window,
 
 uint16_t RotateWindow::Run() {
   Window& blocks = m_commands.EditingWindowRecord(EditingWindow::kBlocks);
-  m_doc.MarkUnsaved();
   // The screen without the Blocks window becomes the picture every turn is drawn on, so the
   // last paste stays and a smaller picture loaded earlier leaves nothing stale around it.
   RestoreBackground(m_tk, blocks);

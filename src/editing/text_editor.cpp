@@ -152,7 +152,6 @@ void TextEditor::NextTextLine() {
 }
 
 uint16_t TextEditor::Texting() {
-  m_doc.MarkUnsaved();
   if (m_text_font == 0) return kResultStay;
   RestoreBackground(m_tk, m_window);
   m_commands.StoreScreen();

@@ -312,12 +312,13 @@ uint16_t FileWindow::F3Command() {
   const std::string name = NameOnDisk(m_file_name);
   // A block is never written over a file without the user's word: the name is often the
   // picture's own.
-  if (m_operations.WouldWrite(name, block) && NameExists(path + name) &&
-      !m_question.Ask(m_file_name)) {
-    return kResultStay;
-  }
-  m_operations.SaveByExtension(path, name, m_shell.Doc().BlockPalette(), block,
-                               FontImageOfRecord(block));
+  const bool replaces = m_operations.WouldWrite(name, block) && NameExists(path + name);
+  if (replaces && !m_question.Ask(m_file_name)) return kResultStay;
+  const FileKind written = m_operations.SaveByExtension(path, name, m_shell.Doc().BlockPalette(),
+                                                        block, FontImageOfRecord(block));
+  // The file replaced may have been the picture's own copy, which now holds the block: the
+  // picture is in no file until it is saved again.
+  if (replaces && written != FileKind::kNone) m_shell.Doc().MarkUnsaved();
   return kResultStay;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/interface_colours.h"
 
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -30,6 +31,32 @@ std::optional<uint8_t> Search(const Palette& palette, std::initializer_list<Colo
   return std::nullopt;
 }
 
+// The entry nearest to `wanted` by the sum of the squared differences of the components, the
+// lowest on a tie.
+uint8_t Nearest(const Palette& palette, Rgb wanted) {
+  int best = 0;
+  int best_distance = INT_MAX;
+  for (int i = 0; i < 256; ++i) {
+    const int dr = palette[i * 3] - wanted.r;
+    const int dg = palette[i * 3 + 1] - wanted.g;
+    const int db = palette[i * 3 + 2] - wanted.b;
+    const int distance = dr * dr + dg * dg + db * db;
+    if (distance < best_distance) {
+      best = i;
+      best_distance = distance;
+    }
+  }
+  return static_cast<uint8_t>(best);
+}
+
+// Search, or where no test finds an entry the one nearest to `wanted`: an index kept from the
+// last palette may be any colour in this one, black text on black.
+uint8_t SearchOrNearest(const Palette& palette, Rgb wanted,
+                        std::initializer_list<ColourTest> tests) {
+  const std::optional<uint8_t> found = Search(palette, tests);
+  return found ? *found : Nearest(palette, wanted);
+}
+
 constexpr bool Is(Rgb c, uint8_t r, uint8_t g, uint8_t b) {
   return c.r == r && c.g == g && c.b == b;
 }
@@ -41,16 +68,16 @@ constexpr bool Within(uint8_t v, uint8_t low, uint8_t high) {
 }  // namespace
 
 void PickInterfaceColours(const Palette& palette, Toolkit& tk) {
-  tk.TextColour = Search(palette, {
+  tk.TextColour = SearchOrNearest(palette, {0, 0, 0},
+                                  {
                                       [](Rgb c) { return Is(c, 0, 0, 0); },
                                       [](Rgb c) { return c.r < 17 && c.g < 17 && c.b < 17; },
-                                  })
-                      .value_or(tk.TextColour);
-  tk.LightColour = Search(palette, {
+                                  });
+  tk.LightColour = SearchOrNearest(palette, {63, 63, 63},
+                                   {
                                        [](Rgb c) { return Is(c, 63, 63, 63); },
                                        [](Rgb c) { return c.r > 50 && c.g > 50 && c.b > 50; },
-                                   })
-                       .value_or(tk.LightColour);
+                                   });
   tk.TitleColour = Search(palette, {
                                        [](Rgb c) { return Is(c, 0, 0, 32); },
                                        [](Rgb c) { return Is(c, 0, 0, 42); },
@@ -60,24 +87,20 @@ void PickInterfaceColours(const Palette& palette, Toolkit& tk) {
                                        },
                                    })
                        .value_or(tk.TextColour);
-  tk.ShadowColour = Search(palette, {
-                                        [](Rgb c) { return Is(c, 32, 32, 32); },
-                                        [](Rgb c) { return Is(c, 21, 21, 21); },
-                                        [](Rgb c) {
-                                          return Within(c.r, 18, 32) && Within(c.g, 18, 32) &&
-                                                 Within(c.b, 18, 32);
-                                        },
-                                    })
-                        .value_or(tk.ShadowColour);
-  tk.FaceColour = Search(palette, {
-                                      [](Rgb c) { return Is(c, 48, 48, 48); },
-                                      [](Rgb c) { return Is(c, 42, 42, 42); },
-                                      [](Rgb c) {
-                                        return Within(c.r, 36, 48) && Within(c.g, 37, 48) &&
-                                               Within(c.b, 36, 48);
-                                      },
-                                  })
-                      .value_or(tk.FaceColour);
+  tk.ShadowColour = SearchOrNearest(
+      palette, {32, 32, 32},
+      {
+          [](Rgb c) { return Is(c, 32, 32, 32); },
+          [](Rgb c) { return Is(c, 21, 21, 21); },
+          [](Rgb c) { return Within(c.r, 18, 32) && Within(c.g, 18, 32) && Within(c.b, 18, 32); },
+      });
+  tk.FaceColour = SearchOrNearest(
+      palette, {48, 48, 48},
+      {
+          [](Rgb c) { return Is(c, 48, 48, 48); },
+          [](Rgb c) { return Is(c, 42, 42, 42); },
+          [](Rgb c) { return Within(c.r, 36, 48) && Within(c.g, 37, 48) && Within(c.b, 36, 48); },
+      });
 }
 
 }  // namespace px

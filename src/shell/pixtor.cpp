@@ -1,5 +1,6 @@
 #include "shell/pixtor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "files/data_files.h"
@@ -286,7 +287,18 @@ Window& Pixtor::EditingWindowRecord(EditingWindow which) {
 }
 
 void Pixtor::StoreScreen() {
-  const bool changed = StoreScreenInto(m_vga, m_document.MainPicture());
+  Picture& main = m_document.MainPicture();
+  // A smaller picture still shown as the editing windows open it, at the top-left corner of a
+  // cleared screen, is the same work in the screen's size: nothing the user did is unsaved.
+  bool only_grown = false;
+  if (main.width != kScreenWidth || main.height != kScreenHeight) {
+    Picture seen = MakePicture();
+    seen.width = kScreenWidth;
+    seen.height = kScreenHeight;
+    std::copy(m_vga.Memory().begin(), m_vga.Memory().end(), seen.pixels.begin());
+    only_grown = ShowsPicture(seen, main, m_tk.TextColour);
+  }
+  const bool changed = StoreScreenInto(m_vga, main) && !only_grown;
   // After F2 the file holds the screen, not the main picture: the work is unsaved as soon as
   // what is stored differs from what F2 wrote, also when the main picture did not change.
   if (m_file_window.HoldsF2Save()) {

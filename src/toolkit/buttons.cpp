@@ -133,7 +133,8 @@ KeyCode EditText(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t /*help_
     }
   } while (k != KeyEsc && k != KeyEnter && k != KeyTab);
 
-  if (k == KeyEnter) text = work.substr(0, kMaxText);
+  // Tab leaves the field as Enter does: the field went on showing the typed text, so it is kept.
+  if (k == KeyEnter || k == KeyTab) text = work.substr(0, kMaxText);
   if (k == KeyEnter && tk.events.LeftPress() != 0) tk.events.PassOn();
   return k;
 }

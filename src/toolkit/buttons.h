@@ -20,7 +20,8 @@ void DrawButtonDown(Toolkit& tk, int16_t x, int16_t y, uint16_t w, std::string_v
 void DrawTextField(Toolkit& tk, int16_t x, int16_t y, uint16_t w, std::string_view label,
                    std::string_view text);
 // Edits a copy of `text` until Enter (or a left click), Esc (or a right click) or Tab, and
-// returns that key. Only Enter writes the copy back. Called with the pointer hidden.
+// returns that key. Enter and Tab write the copy back; Esc leaves `text` as it was. Called with
+// the pointer hidden.
 KeyCode EditText(Toolkit& tk, int16_t x, int16_t y, uint16_t w, uint16_t help_topic,
                  std::string& text);
 

@@ -540,14 +540,16 @@ TEST(PixtorRotate, AfterASmallPictureEveryTurnIsDrawnOnACleanScreen) {
 
 // --- Colour Replace ---
 
-// The selection (9, 0)-(73, 48) holds colour 9 at x = 9, 25, 41, 57 (and 73, its right column)
-// in rows 0, 16, 32 (and 48, its bottom row).
+// The selection (9, 0)-(73, 48) holds colour 9 at x = 9, 25, 41, 57 and 73 (its right column)
+// in rows 0, 16, 32 and 48 (its bottom row).
 constexpr ScreenPoint kReplaceFrom{73, 48};
 constexpr ScreenPoint kReplaceTo{9, 0};
 
-ModelScreen ReplacedModel(ModelScreen model, uint8_t old_colour, uint8_t new_colour) {
-  for (int y = 0; y < 48; ++y) {
-    for (int x = 9; x < 73; ++x) {
+// The model of a replacement over the selection (left, top)-(right, bottom), corners included.
+ModelScreen ReplacedModel(ModelScreen model, uint8_t old_colour, uint8_t new_colour, int left = 9,
+                          int top = 0, int right = 73, int bottom = 48) {
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
       uint8_t& pixel = model[static_cast<std::size_t>(y * 320 + x)];
       if (pixel == old_colour) pixel = new_colour;
     }
@@ -565,13 +567,29 @@ TEST(PixtorReplace, StripPicksReplaceBackColourInsideTheSelectionAndOnlyTheLastP
   s.host.KeyNamed("Esc");
   s.CloseBlocksSaveAndQuit();
   EXPECT_EQ(s.Run(), 0);
-  const ModelScreen model = ReplacedModel(TilePicture(), 9, 200);
-  EXPECT_TRUE(PictureIs(s.Saved(), model));
-  // The right column and the bottom row kept their colour 9.
-  for (const ScreenPoint p : {ScreenPoint{73, 0}, {73, 32}, {9, 48}, {73, 48}}) {
-    EXPECT_EQ(test::ScreenAt(model, p.x, p.y), 9);
+  EXPECT_TRUE(PictureIs(s.Saved(), ReplacedModel(TilePicture(), 9, 200)));
+}
+
+// Every pixel of the selection is replaced, its right column and bottom row too, and nothing
+// outside it: on a picture of BackColour alone, the replaced pixels are the selection.
+TEST(PixtorReplace, ReplacesTheWholeSelectionBothCornersIncluded) {
+  const struct {
+    ScreenPoint from, to;
+  } cases[] = {{{319, 199}, {0, 0}}, {{20, 12}, {10, 10}}, {{30, 40}, {30, 40}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from.x) + "," + std::to_string(c.from.y));
+    const ModelScreen plain(64000, 9);
+    BlocksSession s(plain);
+    s.OpenBlocks();
+    s.SelectBlock(c.from, c.to);
+    s.Press(kReplace);
+    s.Press(StripCell(77));
+    s.host.KeyNamed("Esc");
+    s.CloseBlocksSaveAndQuit();
+    EXPECT_EQ(s.Run(), 0);
+    EXPECT_TRUE(
+        PictureIs(s.Saved(), ReplacedModel(plain, 9, 77, c.to.x, c.to.y, c.from.x, c.from.y)));
   }
-  EXPECT_EQ(test::ScreenAt(model, 57, 32), 200);
 }
 
 TEST(PixtorReplace, TheSourceBoxPicksTheOldColourAndACancelledForeBoxStillReplaces) {
@@ -633,6 +651,11 @@ TEST(PixtorBlocks, F3SavesTheBlockButLeavesTheWorkUnsaved) {
   BlocksSession s;
   s.OpenBlocks();
   s.SelectBlock({0, 0}, {15, 15});
+  s.Press(kCopy);
+  s.host.ClickAt(100, 100);
+  s.EndTool();
+  // The next tool stores the screen with the paste: the work is unsaved.
+  s.SelectBlock({0, 0}, {15, 15});
   s.host.KeyNamed("F3");
   s.host.ClickAt(kYesButton);  // the picture's own file is replaced
   s.host.Call([&] { EXPECT_EQ(s.program->Doc().SavedFlag(), 0); });
@@ -689,9 +712,16 @@ TEST(PixtorBlocks, F3OntoAnExistingFileWritesOnlyAfterYes) {
         EXPECT_EQ(after, before);
       }
     });
+    // Nothing changed the picture, but a block written over its file leaves it in no file: then
+    // the quit asks, and "No" ends.
     s.host.KeyNamed("Esc");
     s.host.KeyNamed("Alt-X");
-    s.host.ClickAt(kNoButton);
+    if (c.replaced) {
+      s.host.Idle(5);
+      s.host.Call(
+          [&] { EXPECT_NE(s.program->Information().Background, nullptr) << "the quit asks"; });
+      s.host.ClickAt(kNoButton);
+    }
     EXPECT_EQ(s.Run(), 0);
   }
 }
@@ -709,7 +739,6 @@ TEST(PixtorBlocks, F3AsksNothingForANewName) {
   });
   s.host.KeyNamed("Esc");
   s.host.KeyNamed("Alt-X");
-  s.host.ClickAt(kNoButton);
   EXPECT_EQ(s.Run(), 0);
 }
 

@@ -512,9 +512,9 @@ TEST(PixtorEditing, ASmallerPictureIsShownOnAScreenClearedToTextColour) {
   s.host.Idle(20);
   s.host.Snapshot("editor");
   s.host.KeyNamed("Esc");
-  // The Editor stored the whole screen, so the picture changed: "No" ends anyway.
+  // The Editor stored the whole screen, but it shows only the picture on the cleared screen:
+  // nothing was done to it, and Alt-X ends at once.
   s.host.KeyNamed("Alt-X");
-  s.host.ClickAt(kNoButton);
   EXPECT_EQ(s.Run({"pixtor", picture}), 0);
   ASSERT_EQ(s.host.Snapshots().size(), 1u);
   const auto& screen = s.host.Snapshots()[0].screen;

@@ -18,7 +18,9 @@
 #include "host/pc/cp866.h"
 #include "pixtor_script.h"
 #include "settings/editor_settings.h"
+#include "support/file_fixtures.h"
 #include "support/golden_image.h"
+#include "toolkit/toolkit.h"
 
 namespace px::test {
 namespace {
@@ -378,6 +380,78 @@ TEST_F(PixtorRun, ATypedPathIsListedBeforeTheRowsAreDrawn) {
   EXPECT_EQ(Run(), kExitOk);
   ASSERT_EQ(host.Snapshots().size(), 1u);
   EXPECT_TRUE(ShowsGolden(host.Snapshots()[0], {3, 64, 90, 132}, "pixtor_file_list"));
+}
+
+// Within `area` the screen has pixels of both colour indices, and the DAC shows them apart.
+::testing::AssertionResult ShowsApart(const HeadlessHost& host, ScreenArea area, uint8_t fore,
+                                      uint8_t back) {
+  bool has_fore = false;
+  bool has_back = false;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      const uint8_t pixel = host.ScreenMemory()[y * 320 + x];
+      has_fore = has_fore || pixel == fore;
+      has_back = has_back || pixel == back;
+    }
+  }
+  const uint8_t* dac = host.DacRegisters();
+  if (!has_fore || !has_back) {
+    return ::testing::AssertionFailure()
+           << "colour " << int{fore} << (has_fore ? "" : " missing") << ", colour " << int{back}
+           << (has_back ? "" : " missing");
+  }
+  if (std::equal(dac + fore * 3, dac + fore * 3 + 3, dac + back * 3)) {
+    return ::testing::AssertionFailure()
+           << "colours " << int{fore} << " and " << int{back} << " look the same";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A 1-bit bitmap loads as black, white and black for every other entry: no greys for the faces
+// and shadows, and the interface's old indices are black now.
+TEST_F(PixtorRun, TheWindowsStayReadableOverABlackAndWhitePicture) {
+  Palette black_and_white{};
+  std::fill_n(black_and_white.begin() + 3, 3, uint8_t{63});
+  WriteBytes(
+      dir.File("bw.bmp"),
+      BuildBmp({.width = 320, .height = 200, .bits_per_pixel = 1, .palette = black_and_white},
+               [](std::size_t x, std::size_t) { return x < 160 ? 1 : 0; }));
+  host.KeyNamed("Esc");
+  host.ClickAt(kFileButton);
+  TypeInField(host, kPathField, Path());
+  TypeInField(host, kNameField, "bw.bmp");
+  host.ClickAt(kLoadButton);
+  host.MoveMouse(300, 190);
+  host.Idle(20);
+  host.Call([this] {
+    const Toolkit& tk = pixtor->Tk();
+    EXPECT_NE(tk.TextColour, tk.LightColour);
+    // The label "File name:" over the window's face, and the name in its white field.
+    EXPECT_TRUE(ShowsApart(host, {4, 37, 60, 8}, tk.TextColour, tk.FaceColour));
+    EXPECT_TRUE(ShowsApart(host, {5, 47, 36, 8}, tk.TextColour, tk.LightColour));
+  });
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_EQ(host.StepsLeft(), 0);
+}
+
+TEST_F(PixtorRun, ANameLeftWithTabIsTheNameSaveWrites) {
+  host.KeyNamed("Esc");
+  host.ClickAt(kFileButton);
+  TypeInField(host, kPathField, Path());
+  host.ClickAt(kNameField);
+  host.KeyNamed("End");
+  for (int i = 0; i < 11; ++i) host.KeyNamed("Backspace");
+  host.Text("tabbed.blk");
+  host.KeyNamed("Tab");
+  host.Idle(20);
+  host.Call([this] { EXPECT_EQ(pixtor->Doc().FileName(), "tabbed.blk"); });
+  host.ClickAt(kSaveButton);
+  host.ClickAt(kQuitButton);
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_EQ(host.StepsLeft(), 0);
+  EXPECT_EQ(ReadBytes(dir.File("tabbed.blk")).size(), 768u + 4 + 64000);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("newpage.blk")));
 }
 
 // A row shows the first 12 characters of a name, so that a longer name stays clear of the

@@ -303,7 +303,8 @@ TEST_F(TextEditorRun, TypedTextAdvancesWrapsStartsNewLinesAndUndoRemovesIt) {
       ASSERT_EQ(host.ScreenMemory()[i], kPaper) << "at " << i % 320 << "," << i / 320;
     }
   });
-  Quit();
+  // Undo took the text away: the picture is as it was, and the quit asks nothing.
+  host.KeyNamed("Alt-X");
   EXPECT_EQ(Run(), kExitOk);
   EXPECT_EQ(host.StepsLeft(), 0);
 }
@@ -486,9 +487,9 @@ TEST_F(TextEditorRun, AFontThatDoesNotLoadSaysSoAndTextingThenTypesNothing) {
     }
     EXPECT_EQ(StepX(), 8) << "the spacing stays";
   });
+  // Nothing was typed: the quit asks nothing.
   host.KeyNamed("Esc");
   host.KeyNamed("Alt-X");
-  host.ClickAt(kNoButton);
   EXPECT_EQ(Run(), kExitOk);
   EXPECT_EQ(host.StepsLeft(), 0);
   ASSERT_EQ(host.Snapshots().size(), 1u);

@@ -11,6 +11,7 @@
 #include "screen/flood_fill.h"
 #include "screen/primitives.h"
 #include "screen/shapes.h"
+#include "shell/picture_buffers.h"
 #include "support/param_names.h"
 #include "support/screen_probe.h"
 
@@ -52,11 +53,7 @@ class DrawingToolsTest : public ::testing::Test {
 
   // Runs the tool over the script queued so far, with a window that only records its calls.
   uint16_t Run(Tool tool) {
-    ToolWindow window{[this] {
-                        calls += "restore;";
-                        saved_at_restore = rig.saved_flag;
-                      },
-                      [this] { calls += "open;"; }};
+    ToolWindow window{[this] { calls += "restore;"; }, [this] { calls += "open;"; }};
     start_ticks = rig.host.TickCount();
     const uint16_t result = tools.RunTool(tool, window);
     EXPECT_TRUE(rig.host.ScriptDone());
@@ -70,11 +67,15 @@ class DrawingToolsTest : public ::testing::Test {
   }
 
   PaintRig<WatchingHost> rig;
-  DrawingTools tools{rig.Devices(), rig.main_picture, [this] { rig.saved_flag = 0; },
+  // Stores the screen as the shell does, and notes each store among the window's calls.
+  DrawingTools tools{rig.Devices(), rig.main_picture,
+                     [this] {
+                       calls += "store;";
+                       StoreScreenInto(rig.vga, rig.main_picture);
+                     },
                      rig.Colours()};
   ScreenBytes before{};
   std::string calls;
-  uint8_t saved_at_restore = 1;
   uint32_t start_ticks = 0;
 };
 
@@ -100,13 +101,11 @@ void PrintTo(const ToolCase& c, std::ostream* out) {
 
 class EveryTool : public DrawingToolsTest, public ::testing::WithParamInterface<ToolCase> {};
 
-TEST_P(EveryTool, ClearsTheSavedFlagStoresTheScreenAndPutsTheWindowBack) {
+TEST_P(EveryTool, StoresTheScreenWithoutTheWindowAndPutsTheWindowBack) {
   const ToolCase& c = GetParam();
   ScriptRightClick(rig.host);
   EXPECT_EQ(Run(c.tool), KeyEsc);
-  EXPECT_EQ(calls, "restore;open;");
-  EXPECT_EQ(saved_at_restore, 0);
-  EXPECT_EQ(rig.saved_flag, 0);
+  EXPECT_EQ(calls, "restore;store;open;");
   // The snapshot is the whole screen as it was when the window went away.
   EXPECT_EQ(rig.main_picture.width, 320);
   EXPECT_EQ(rig.main_picture.height, 200);

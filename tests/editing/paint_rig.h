@@ -33,7 +33,6 @@ struct PaintRig {
   Timer timer{host};
   Events events{keyboard, mouse};
   Picture main_picture = MakePicture();
-  uint8_t saved_flag = 1;
   uint8_t fore_colour = 10;
   uint8_t back_colour = 9;
 };

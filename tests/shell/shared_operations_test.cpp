@@ -16,14 +16,21 @@ struct Entry {
   uint8_t r, g, b;
 };
 
-// A palette of entries that pass no test (all 40, 10, 60: too bright for text, too dark for
-// light, too red for a title, out of the grey ranges), with the given entries set.
-Palette PaletteWith(std::initializer_list<Entry> entries) {
+struct Rgb {
+  uint8_t r, g, b;
+};
+
+// Passes no test: too bright for text, too dark for light, too red for a title, out of the grey
+// ranges; and further from black, white and the greys than the entries the cases set.
+constexpr Rgb kNoMatch{60, 10, 40};
+
+// A palette of `rest` with the given entries set.
+Palette PaletteWith(std::initializer_list<Entry> entries, Rgb rest = kNoMatch) {
   Palette palette{};
   for (int i = 0; i < 256; ++i) {
-    palette[i * 3] = 60;
-    palette[i * 3 + 1] = 10;
-    palette[i * 3 + 2] = 40;
+    palette[i * 3] = rest.r;
+    palette[i * 3 + 1] = rest.g;
+    palette[i * 3 + 2] = rest.b;
   }
   for (const Entry& e : entries) {
     palette[e.index * 3] = e.r;
@@ -50,22 +57,24 @@ Colours Pick(const Palette& palette) {
           rig.tk.FaceColour};
 }
 
+// The old values (100 to 104) are never kept: where no test passes, a colour takes its nearest
+// entry, which is entry 0 of kNoMatch unless an entry the case sets is nearer.
 TEST(PickInterfaceColours, TriesEachTestOnAllEntriesBeforeTheNext) {
   const struct {
     const char* what;
     Palette palette;
     Colours expected;
   } cases[] = {
-      {"nothing passes: the old values, the title takes the text colour",
+      {"nothing passes: all equally near, entry 0; the title takes the text colour",
        PaletteWith({}),
-       {100, 101, 100, 103, 104}},
+       {0, 0, 0, 0, 0}},
       {"the exact black wins over a lower near-black",
        PaletteWith({{0, 1, 1, 1}, {5, 0, 0, 0}}),
-       {5, 101, 5, 103, 104}},
+       {5, 1, 5, 1, 1}},
       {"a near-black needs every component below 17",
        PaletteWith({{2, 10, 20, 5}, {3, 16, 16, 16}}),
-       {3, 101, 3, 103, 104}},
-      {"exact light, title, shadow and face",
+       {3, 0, 3, 3, 0}},
+      {"exact light, title, shadow and face; no black, the nearest is (0, 0, 32)",
        PaletteWith({{9, 63, 63, 63},
                     {8, 0, 0, 32},
                     {7, 32, 32, 32},
@@ -74,18 +83,28 @@ TEST(PickInterfaceColours, TriesEachTestOnAllEntriesBeforeTheNext) {
                     {2, 0, 0, 42},
                     {3, 21, 21, 21},
                     {4, 42, 42, 42}}),
-       {100, 9, 8, 7, 6}},
-      {"second tests",
+       {8, 9, 8, 7, 6}},
+      {"second tests; the text takes the nearest to black, (21, 21, 21)",
        PaletteWith(
            {{1, 55, 55, 55}, {2, 0, 0, 42}, {3, 21, 21, 21}, {4, 42, 42, 42}, {5, 51, 51, 50}}),
-       {100, 1, 2, 3, 4}},
+       {3, 1, 2, 3, 4}},
       {"third tests: a dominant blue, greys in their ranges",
        PaletteWith({{9, 24, 10, 32},
                     {10, 20, 20, 33},
                     {12, 18, 32, 25},
                     {13, 40, 36, 40},
                     {14, 40, 37, 40}}),
-       {100, 101, 10, 12, 14}},
+       {9, 14, 10, 12, 14}},
+      {"each just misses its tests: the nearest, the lowest of equals",
+       PaletteWith(
+           {{3, 17, 17, 17}, {9, 17, 17, 17}, {4, 50, 50, 50}, {5, 33, 33, 33}, {6, 49, 49, 49}}),
+       {3, 4, 3, 5, 6}},
+      {"black and white, the rest black: the greys are the white",
+       PaletteWith({{1, 63, 63, 63}}, {0, 0, 0}),
+       {0, 1, 0, 1, 1}},
+      {"black and white, the rest a mid grey: the shadow passes, the face is the white",
+       PaletteWith({{0, 0, 0, 0}, {1, 63, 63, 63}}, {30, 30, 30}),
+       {0, 1, 0, 2, 1}},
   };
   for (const auto& c : cases) EXPECT_EQ(Pick(c.palette), c.expected) << c.what;
 }

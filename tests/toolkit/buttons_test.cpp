@@ -103,7 +103,7 @@ TEST(EditText, KeysTable) {
        KeyEnter,
        "abcd"},
       {"esc keeps", "abc", 100, {"=xyz", "Esc"}, KeyEsc, "abc"},
-      {"tab keeps", "abc", 100, {"=xyz", "Tab"}, KeyTab, "abc"},
+      {"tab writes as enter does", "abc", 100, {"=xyz", "Tab"}, KeyTab, "abcxyz"},
       {"insert does nothing", "abc", 100, {"Ins", "=d", "Enter"}, KeyEnter, "abcd"},
       {"backspace on empty", "", 100, {"Backspace", "Backspace", "Enter"}, KeyEnter, ""},
       {"control characters are not inserted", "a", 100, {"Ctrl-C", "=b", "Enter"}, KeyEnter, "ab"},

@@ -103,16 +103,17 @@ xdotool key Escape; sleep 0.3
 xdotool key Escape; sleep 0.3
 end_session
 
-# 3. Colour Replace: the colour to replace picked from the picture, the new one from the strip.
+# 3. Colour Replace: the colour to replace picked from the picture at the selection's
+# bottom-right corner, which is replaced too, the new one from the strip.
 start_session replace
 tap 74 18
 tap 18 188; drag 30 30 200 150; right; log cut 30 30 200 150
 tap 126 188                      # Replace
-tap 300 183; tap 60 40           # the source colour box, then a pixel of the picture
+tap 300 183; tap 200 150         # the source colour box, then a pixel of the picture
 tap $((4 + 4 * (77 % 64) + 2)) $((175 + 4 * (77 / 64) + 2))    # strip cell 77
 tap $((4 + 4 * (200 % 64) + 2)) $((175 + 4 * (200 / 64) + 2))  # strip cell 200: only it shows
 log fore 200
-log replace 60 40
+log replace 200 150
 shot replaced
 xdotool key Escape; sleep 0.3
 xdotool key Escape; sleep 0.3

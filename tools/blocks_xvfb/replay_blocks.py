@@ -14,7 +14,8 @@ Each line of the log is one operation, in the order the user did them:
   fore K                   ForeColour := K (a strip cell)
   fore_at X Y              ForeColour := the picture's pixel at (X, Y)
   rotate CX CY ANGLE       the block turned by ANGLE degrees about (CX, CY) (the last turn shown)
-  replace OLD_X OLD_Y      inside the selection, the colour at (OLD_X, OLD_Y) becomes ForeColour
+  replace OLD_X OLD_Y      inside the selection, its edges included, the colour at (OLD_X, OLD_Y)
+                           becomes ForeColour
 """
 import math
 import struct
@@ -121,8 +122,8 @@ def main():
         elif op == 'replace':
             old = screen[a[1] * W + a[0]]
             left, top, right, bottom = selection
-            for y in range(top, bottom):
-                for x in range(left, right):
+            for y in range(top, bottom + 1):
+                for x in range(left, right + 1):
                     if screen[y * W + x] == old:
                         screen[y * W + x] = fore
         else:

@@ -4,7 +4,7 @@
 # latrus3.fnt and in a 12 x 16 font rendered from DejaVu Sans Mono with ImageMagick (a font not
 # made by Pixtor), with a new line, a wrap at the right edge and Cyrillic letters; F2 from the
 # Text editor; colours changed with held spinner arrows, committed by a pick and saved as PAL;
-# a change left uncommitted. The saved files are then compared with models of the file layouts
+# a change kept when the window closes, and one given up with F12. The saved files are then compared with models of the file layouts
 # (text_palette_model.py). Screenshots go to OUT_DIR (default: a new temporary directory).
 #
 # Usage: tools/pixtor_drive/drive_text_palette.sh BUILD_DIR [OUT_DIR]
@@ -111,11 +111,18 @@ shot 09_picked
 key Escape
 open_file_window; file_name edited.pal; save_to "$work/edited.pal"; key Escape
 tap 142 18
-hold 195 85 1.5                              # Green of colour 20 down, never committed
+tap 195 85; tap 195 85; tap 195 85           # Green of colour 20 three down
 tap 60 80
-shot 10_uncommitted
-key Escape
+shot 10_kept
+key Escape                                   # closing keeps what the screen shows
 open_file_window; file_name after.pal; save_to "$work/after.pal"; key Escape
+tap 142 18
+tap 205 70; tap 205 70                       # Red of colour 20 two up
+tap 60 80
+key F12                                      # the picture's own colours again: given up
+shot 11_given_up
+key Escape
+open_file_window; file_name given_up.pal; save_to "$work/given_up.pal"; key Escape
 cp "$work"/*.pal "$out/"
 
 # --- Alt-X, and "No" in the Information window ---
@@ -132,7 +139,8 @@ echo "text colour on the display: $before_colour before the edit, $edited_colour
 model checkblk "$out/f2.blk" "$out/run2.json" || failed=1
 model checkblk "$out/saved.blk" "$out/run2.json" || failed=1
 model checkpal "$out/before.pal" "$out/edited.pal" 10 63 = 0 || failed=1
-cmp "$out/edited.pal" "$out/after.pal" && echo "after.pal: the uncommitted change is not in it" ||
+model checkpal "$out/edited.pal" "$out/after.pal" 20 = -3 = || failed=1
+cmp "$out/after.pal" "$out/given_up.pal" && echo "given_up.pal: the change given up is not in it" ||
   failed=1
 cmp "$work/fonts/latrus3.fnt" "$pixtor_dir/latrus3.fnt" && cmp "$work/fonts/dejavu.fnt" \
   "$out/dejavu.fnt" && echo "the font files are untouched" || failed=1

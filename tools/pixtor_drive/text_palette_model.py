@@ -8,8 +8,8 @@
   textpixel RUNS.json               the first pixel of the typing runs' text, as "x y"
   checkblk FILE.blk RUNS.json      compares a saved BLK picture with the typing runs' model
   checkpal BEFORE.pal AFTER.pal INDEX R G B
-                                   AFTER is BEFORE with entry INDEX = (R, G, B); G may be '=' to
-                                   keep BEFORE's value
+                                   AFTER is BEFORE with entry INDEX = (R, G, B); a value may be
+                                   '=' to keep BEFORE's, or -N or +N to change it by N
 A typing run is {"font": path, "step": [sx, sy], "start": [x, y], "keys": [...]} where each
 key is a one-character string (typed) or "click" (a new line).
 """
@@ -117,7 +117,15 @@ def checkpal(before_file, after_file, index, r, g, b):
     before = bytearray(open(before_file, "rb").read())
     after = open(after_file, "rb").read()
     index = int(index)
-    values = [int(r), before[3 * index + 1] if g == "=" else int(g), int(b)]
+
+    def value(text, old):
+        if text == "=":
+            return old
+        if text[0] in "+-":
+            return old + int(text)
+        return int(text)
+
+    values = [value(v, before[3 * index + k]) for k, v in enumerate((r, g, b))]
     before[3 * index:3 * index + 3] = bytes(values)
     same = bytes(before) == after and len(after) == 768
     print(f"{after_file}: {'as expected' if same else 'DIFFERS'} (entry {index} = {values})")
