@@ -467,7 +467,7 @@ case_unknown_extension() {
 # A black-and-white bitmap: the interface keeps its texts readable.
 case_black_and_white() {
   pictures bmp1 "$work/bw.bmp"
-  local before caption x w; before=$(files_state)
+  local before caption x y w; before=$(files_state)
   start_pixtor bw.bmp || return 1
   park; shot menu_bar
   for caption in File:2:27 Edit:30:27 Bloks:58:33 Text:92:27 Palette:120:45 Font:166:27 \
@@ -481,8 +481,9 @@ case_black_and_white() {
   expect "the File window's \"Path:\" reads" probe check reads 4 14 "Path:"
   expect "the File window's \"File name:\" reads" probe check reads 4 37 "File name:"
   for caption in New:64 Load:79 Save:94 Quit:109; do
-    expect "the File window's \"${caption%:*}\" reads" \
-      probe check reads $((100 + (27 - 6 * 4 + 1) / 2)) $((${caption#*:} + 2)) "${caption%:*}"
+    IFS=: read -r caption y <<<"$caption"
+    expect "the File window's \"$caption\" reads" \
+      probe check reads $((100 + (27 - 6 * ${#caption} + 1) / 2)) $((y + 2)) "$caption"
   done
   close_file || return 1
   quit_check quits
