@@ -197,6 +197,7 @@ answer_question() {  # WHAT ANSWER
     return 1
   fi
   shots=$((shots + 1)); shot "question-$shots"
+  ok "$1 asked about the unsaved work"
   case $2 in
     esc) key Escape ;;
     yes) tap 114 100 ;;
@@ -335,6 +336,36 @@ case_load_new_ask() {
   done
   expect_files "Load and New wrote nothing" "$before"
   quit_check quits
+}
+
+# A palette Load over unsaved work asks nothing; a font Load asks about unsaved font work.
+case_palette_and_font_load() {
+  pictures pal "$work/a.pal"
+  cp "$build/apps/pixtor/latrus3.fnt" "$work/font.fnt"
+  local before; before=$(files_state)
+  start_pixtor || return 1
+  tap 179 18; see "the Font editor" "${font_editor[@]}" || return 1
+  tap 66 67                                           # font work, not saved
+  tap 160 120
+  tap 250 55
+  see "the menu bar after the Font editor" "${menu_bar[@]}" || return 1
+  draw_line || return 1                               # picture work, not saved
+  open_file || return 1
+  type_name a.pal; file_load
+  park
+  if probe wait 1.5 "${question[@]}" >/dev/null; then
+    shot palette-question
+    fail "the palette Load asked about the unsaved work"
+    key Escape
+  else
+    ok "the palette Load asked nothing"
+  fi
+  see "the File window after the palette Load" "${file_window[@]}" || return 1
+  type_name font.fnt; file_load
+  answer_question "the font Load over font work" no
+  close_file || return 1
+  expect_files "the Loads wrote nothing" "$before"
+  quit_check asks                                     # the line is still not saved
 }
 
 # New with a font's name clears the font alone; with a picture's name the picture alone.
@@ -515,7 +546,7 @@ case_tab_keeps_name() {
 
 cases=(
   palette_close_keeps palette_undo font_f2_font_name font_f2_picture_name load_new_ask
-  new_by_name command_line_path command_line_default_name replace_whole_selection
+  palette_and_font_load new_by_name command_line_path command_line_default_name replace_whole_selection
   f2_after_palette unknown_extension black_and_white palette_open_close tab_keeps_name
 )
 
