@@ -30,9 +30,9 @@ pictures() { python3 "$here/picture_files.py" "$@"; }
 
 # --- Hands: picture coordinates, as the common helpers take them. ---
 at() { xdotool mousemove $((X + scale * $1 + 1)) $((Y + scale * $2 + 1)); sleep 0.1; }
-tap() { at "$1" "$2"; click; sleep 0.3; }
+tap() { at "$1" "$2"; click; sleep 0.25; }
 rtap() { click 3; sleep 0.3; }
-key() { xdotool key "$@"; sleep 0.3; }
+key() { xdotool key "$@"; sleep 0.25; }
 drag() {  # X1 Y1 X2 Y2: pressed, moved in eight steps, released
   at "$1" "$2"
   xdotool mousedown 1
@@ -128,7 +128,7 @@ type_name() {
   local backspaces
   read -ra backspaces <<<"$(printf 'BackSpace %.0s' $(seq 20))"
   xdotool key --delay 20 "${backspaces[@]}"
-  xdotool type --delay 50 "$1"
+  xdotool type --delay 40 "$1"
   sleep 0.2
 }
 file_new() { tap 113 69; }
@@ -544,10 +544,22 @@ case_tab_keeps_name() {
   expect_files "Save wrote the typed name" "$before" "new tabbed.blk"
 }
 
-cases=(
-  palette_close_keeps palette_undo font_f2_font_name font_f2_picture_name load_new_ask
-  palette_and_font_load new_by_name command_line_path command_line_default_name replace_whole_selection
-  f2_after_palette unknown_extension black_and_white palette_open_close tab_keeps_name
+cases=(                      # case_NAME: what it drives, and whether Alt-X then asks
+  palette_close_keeps        # a Red edit, the editor closed, Save: the BMP has it; asks before
+  palette_undo               # an edit, Undo, another pick, Save: the palette unchanged
+  font_f2_font_name          # a glyph cell, F2 with font.fnt: the font written; quits at once
+  font_f2_picture_name       # the same with newpage.blk: a message, nothing written; asks
+  load_new_ask               # Load and New over a line: Esc, Yes and No each; quits after No
+  palette_and_font_load      # a palette Load asks nothing, a font Load over font work asks
+  new_by_name                # New with a .fnt name: the font only; with a .blk name: the picture
+  command_line_path          # pixtor pic.bmp with a BLK directory: F2 rewrites ./pic.bmp
+  command_line_default_name  # pixtor newpage.blk with the file there: shown, not overwritten
+  replace_whole_selection    # Colour Replace over the whole screen: column 319 and row 199 too
+  f2_after_palette           # F2 after a .pal Load: a message, the .pal left alone; asks
+  unknown_extension          # Load and Save of Test.Bmp and notes: a message each
+  black_and_white            # a 1-bit BMP: the menu bar and File window texts readable
+  palette_open_close         # the Palette editor opened and closed: quits at once
+  tab_keeps_name             # a name typed, Tab, Save: the file has the typed name
 )
 
 passed=0
