@@ -81,7 +81,9 @@ error_title=" Ошибка"
 # case's directory but kelvo.ini (which Pixtor writes as it ends). ---
 files_state() {
   (cd "$work" && find . -type f ! -name kelvo.ini -printf '%P\n' | LC_ALL=C sort |
-    while read -r f; do echo "$f $(stat -c '%i:%y' "$f" | tr ' ' _) $(sha256sum <"$f" | cut -c1-16)"; done)
+    while read -r f; do
+      echo "$f $(stat -c '%i:%y' "$f" | tr ' ' _) $(sha256sum <"$f" | cut -c1-16)"
+    done)
 }
 # What happened between two states, one "new NAME", "removed NAME", "changed NAME" (other
 # bytes) or "rewritten NAME" (written again with the same bytes) a line.
@@ -120,7 +122,7 @@ start_pixtor() {  # [ARGUMENT]: started in the case's directory; with no argumen
 }
 open_file() { tap 15 18; see "the File window" "${file_window[@]}"; }
 close_file() { key Escape; see "the menu bar after the File window" "${menu_bar[@]}"; }
-close_file_box() { tap 311 7; see "the menu bar after the File window's close box" "${menu_bar[@]}"; }
+close_file_box() { tap 311 7; see "the menu bar after the File window's box" "${menu_bar[@]}"; }
 # The File window's name field emptied and NAME typed; the next click keeps it.
 type_name() {
   tap 100 51
@@ -159,7 +161,11 @@ message_shown() {  # TEXT: the message window " Ошибка" with TEXT, then di
 # answered "No" (Pixtor ends), or Esc with "back" (Pixtor goes on).
 quit_check() {  # asks|quits [back]
   local want=$1 answer=${2:-no} seen status
-  if app_ended; then fail "Pixtor had ended before Alt-X (see $out/$case.out)"; app_pid=; return 1; fi
+  if app_ended; then
+    fail "Pixtor had ended before Alt-X (see $out/$case.out)"
+    app_pid=
+    return 1
+  fi
   park
   xdotool key alt+x
   seen=$(probe quit "$app_pid" 6)
@@ -233,7 +239,8 @@ case_palette_close_keeps() {
   quit_check quits
   expect_files "Save wrote out.bmp" "$before" "new out.bmp"
   [ -f "$work/out.bmp" ] &&
-    expect "out.bmp holds the raised red" pictures palette-is "$work/out.bmp" "$out/$case-pic.bmp" 10 r 3
+    expect "out.bmp holds the raised red" \
+      pictures palette-is "$work/out.bmp" "$out/$case-pic.bmp" 10 r 3
 }
 
 # An edit, Undo, a pick of colour 20, the window closed: the palette as it was.
@@ -260,7 +267,8 @@ case_palette_undo() {
   quit_check quits
   expect_files "Save wrote out.bmp" "$before" "new out.bmp"
   [ -f "$work/out.bmp" ] &&
-    expect "out.bmp holds the palette unchanged" pictures palette-is "$work/out.bmp" "$out/$case-pic.bmp"
+    expect "out.bmp holds the palette unchanged" \
+      pictures palette-is "$work/out.bmp" "$out/$case-pic.bmp"
 }
 
 # A glyph cell toggled and F2 with the font's own name: the font is written, nothing is unsaved.
@@ -283,7 +291,8 @@ case_font_f2_font_name() {
   see "the menu bar after the Font editor" "${menu_bar[@]}" || return 1
   quit_check quits
   expect_files "F2 wrote the font" "$before" "changed font.fnt"
-  expect "font.fnt holds the toggled cell" pictures font-is "$work/font.fnt" "$out/$case-font.fnt" 2 0x80
+  expect "font.fnt holds the toggled cell" \
+    pictures font-is "$work/font.fnt" "$out/$case-font.fnt" 2 0x80
 }
 
 # The same with a picture's name: nothing written, a message, and the work still unsaved.
@@ -318,7 +327,8 @@ case_load_new_ask() {
     if [ "$answer" = no ]; then
       screen_is "Load after \"No\" shows other.bmp" shows "$work/other.bmp" 28
     else
-      screen_is "Load after \"$answer\" leaves the line on the screen" same-as "$out/$case-lined.png" 28
+      screen_is "Load after \"$answer\" leaves the line on the screen" \
+        same-as "$out/$case-lined.png" 28
     fi
   done
   draw_line || return 1
@@ -331,7 +341,8 @@ case_load_new_ask() {
     if [ "$answer" = no ]; then
       screen_is "New after \"No\" shows a blank picture" uniform 28
     else
-      screen_is "New after \"$answer\" leaves the line on the screen" same-as "$out/$case-lined_again.png" 28
+      screen_is "New after \"$answer\" leaves the line on the screen" \
+        same-as "$out/$case-lined_again.png" 28
     fi
   done
   expect_files "Load and New wrote nothing" "$before"
@@ -382,7 +393,8 @@ case_new_by_name() {
   close_file || return 1
   screen_is "New with font.fnt leaves the picture" shows "$work/pic.bmp" 28
   [ -f "$work/cleared.fnt" ] &&
-    expect "New with font.fnt cleared the font (saved as cleared.fnt)" pictures glyphs-blank "$work/cleared.fnt"
+    expect "New with font.fnt cleared the font (saved as cleared.fnt)" \
+      pictures glyphs-blank "$work/cleared.fnt"
   local saved; saved=$(files_state)
   open_file || return 1
   type_name font.fnt; file_load
@@ -392,7 +404,8 @@ case_new_by_name() {
   close_file_box || return 1
   screen_is "New with new.blk clears the picture" uniform 28
   [ -f "$work/out.fnt" ] &&
-    expect "New with new.blk left the font (saved as out.fnt)" pictures font-is "$work/out.fnt" "$work/font.fnt"
+    expect "New with new.blk left the font (saved as out.fnt)" \
+      pictures font-is "$work/out.fnt" "$work/font.fnt"
   expect_files "only the two fonts were written" "$before" "new cleared.fnt" "new out.fnt"
   quit_check quits
 }
@@ -453,7 +466,8 @@ case_replace_whole_selection() {
   close_file || return 1
   quit_check quits
   expect_files "Save wrote out.bmp" "$before" "new out.bmp"
-  [ -f "$work/out.bmp" ] && expect "out.bmp is all colour 200" pictures all-pixels "$work/out.bmp" 200
+  [ -f "$work/out.bmp" ] &&
+    expect "out.bmp is all colour 200" pictures all-pixels "$work/out.bmp" 200
 }
 
 # F2 in the Editor after a palette was loaded: a message, the palette file left alone.
@@ -572,7 +586,12 @@ for case in "${cases[@]}"; do
   echo "--- $case"
   start=$SECONDS
   "case_$case" || true
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null; app_pid=; fi
+  # A case that stopped early leaves its Pixtor running.
+  if [ -n "$app_pid" ]; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null
+    app_pid=
+  fi
   if [ ${#case_problems[@]} -eq 0 ]; then
     passed=$((passed + 1))
     echo "PASS $case ($((SECONDS - start)) s)"
