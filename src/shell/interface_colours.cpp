@@ -32,29 +32,36 @@ std::optional<uint8_t> Search(const Palette& palette, std::initializer_list<Colo
 }
 
 // The entry nearest to `wanted` by the sum of the squared differences of the components, the
-// lowest on a tie.
-uint8_t Nearest(const Palette& palette, Rgb wanted) {
-  int best = 0;
+// lowest on a tie; entries of the colour `avoid` only when the palette has no other.
+uint8_t Nearest(const Palette& palette, Rgb wanted, std::optional<Rgb> avoid = std::nullopt) {
+  int best = -1;
   int best_distance = INT_MAX;
   for (int i = 0; i < 256; ++i) {
-    const int dr = palette[i * 3] - wanted.r;
-    const int dg = palette[i * 3 + 1] - wanted.g;
-    const int db = palette[i * 3 + 2] - wanted.b;
+    const Rgb c{palette[i * 3], palette[i * 3 + 1], palette[i * 3 + 2]};
+    if (avoid && c.r == avoid->r && c.g == avoid->g && c.b == avoid->b) continue;
+    const int dr = c.r - wanted.r;
+    const int dg = c.g - wanted.g;
+    const int db = c.b - wanted.b;
     const int distance = dr * dr + dg * dg + db * db;
     if (distance < best_distance) {
       best = i;
       best_distance = distance;
     }
   }
+  if (best < 0) return Nearest(palette, wanted);
   return static_cast<uint8_t>(best);
 }
 
 // Search, or where no test finds an entry the one nearest to `wanted`: an index kept from the
 // last palette may be any colour in this one, black text on black.
-uint8_t SearchOrNearest(const Palette& palette, Rgb wanted,
-                        std::initializer_list<ColourTest> tests) {
+uint8_t SearchOrNearest(const Palette& palette, Rgb wanted, std::initializer_list<ColourTest> tests,
+                        std::optional<Rgb> avoid = std::nullopt) {
   const std::optional<uint8_t> found = Search(palette, tests);
-  return found ? *found : Nearest(palette, wanted);
+  return found ? *found : Nearest(palette, wanted, avoid);
+}
+
+Rgb ColourOf(const Palette& palette, uint8_t index) {
+  return {palette[index * 3u], palette[index * 3u + 1], palette[index * 3u + 2]};
 }
 
 constexpr bool Is(Rgb c, uint8_t r, uint8_t g, uint8_t b) {
@@ -87,13 +94,16 @@ void PickInterfaceColours(const Palette& palette, Toolkit& tk) {
                                        },
                                    })
                        .value_or(tk.TextColour);
+  // Edges and the marks of check and radio items are drawn in the shadow colour on light
+  // ground: a nearest shadow of the light colour itself would hide them.
   tk.ShadowColour = SearchOrNearest(
       palette, {32, 32, 32},
       {
           [](Rgb c) { return Is(c, 32, 32, 32); },
           [](Rgb c) { return Is(c, 21, 21, 21); },
           [](Rgb c) { return Within(c.r, 18, 32) && Within(c.g, 18, 32) && Within(c.b, 18, 32); },
-      });
+      },
+      ColourOf(palette, tk.LightColour));
   tk.FaceColour = SearchOrNearest(
       palette, {48, 48, 48},
       {
