@@ -157,18 +157,25 @@ int Pixtor::SetUp(const std::vector<std::string>& args) {
     if (named != kDefaultPictureName || NameExists(named)) {
       m_file_window.LoadCommand();
     } else {
-      m_help_windows.RunAbout();
+      Greet();
     }
   } else {
-    m_help_windows.RunAbout();
+    Greet();
   }
   m_file_window.StartList();
   ShowMainPicture();
   return kExitOk;
 }
 
+void Pixtor::Greet() {
+  // Alt-X or the desktop window's close button in the greeting means to quit, as it does in
+  // every other window.
+  m_quit_at_start = m_help_windows.RunAbout() == kResultQuit;
+}
+
 int Pixtor::MainLoop() {
   int exit_code = kExitOk;
+  if (m_quit_at_start && QuitProcedure(exit_code)) return exit_code;
   do {
     RunWindow(m_tk, m_menu_bar);
   } while (!QuitProcedure(exit_code));

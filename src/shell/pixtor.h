@@ -135,6 +135,8 @@ class Pixtor final : public EditingCommands {
   void BuildInformationWindow();
   void BuildEditingWindow(EditingWindow which);
   uint16_t InformationYes();
+  // The About window at start, when no file is loaded.
+  void Greet();
   // Returns true when the program ends (the exit code in `exit_code`), false when the user went
   // back to the menu bar.
   bool QuitProcedure(int& exit_code);
@@ -153,6 +155,8 @@ class Pixtor final : public EditingCommands {
   EditorSettings m_settings;
   Document m_document;
   bool m_toolkit_started = false;
+  // Set when the greeting was left with Alt-X: the main loop starts with the quit procedure.
+  bool m_quit_at_start = false;
 
   Window m_menu_bar;
   FileWindow m_file_window;

@@ -99,6 +99,15 @@ TEST_F(PixtorRun, GreetsWithTheAboutWindowAndWritesTheSettingsAtTheEnd) {
   EXPECT_EQ(ReadBytes(Settings()), std::vector<uint8_t>(expected.begin(), expected.end()));
 }
 
+TEST_F(PixtorRun, AltXInTheGreetingQuitsAtOnce) {
+  host.Idle(20);
+  host.KeyNamed("Alt-X");
+  EXPECT_EQ(Run(), kExitOk);
+  EXPECT_EQ(host.StepsLeft(), 0);
+  EXPECT_FALSE(host.InGraphicsMode());
+  EXPECT_TRUE(std::filesystem::exists(Settings())) << "the settings are written as at every end";
+}
+
 TEST_F(PixtorRun, TheDefaultNameAsArgumentGreetsWithTheAboutWindowAndLoadsNothing) {
   host.MoveMouse(300, 150);
   host.Idle(20);
