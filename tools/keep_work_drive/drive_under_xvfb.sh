@@ -136,6 +136,20 @@ type_name() {
 file_new() { tap 113 69; }
 file_load() { tap 113 84; }
 file_save() { tap 113 99; }
+# NAME STATE: the File window opened, NAME saved, the write waited for (against STATE), closed.
+save_as() {
+  open_file || return 1
+  type_name "$1"; file_save
+  wait_disk "$2" 4
+  close_file
+}
+# The Palette editor opened and Red of colour 10 raised from 21 to 24 with its arrow.
+palette_red_up_three() {
+  tap 142 18; see "the Palette editor" "${palette_editor[@]}" || return 1
+  tap 205 70; tap 205 70; tap 205 70                  # Red's up arrow
+  tap 60 80                                           # beside the spinner: its run ends
+  see "Red at 24" reads 171 66 24
+}
 # A line drawn in the Editor, which is then closed: unsaved work.
 draw_line() {
   tap 43 18; see "the Editor" "${editor[@]}" || return 1
@@ -224,18 +238,12 @@ case_palette_close_keeps() {
   cp "$work/pic.bmp" "$out/$case-pic.bmp"
   local before; before=$(files_state)
   start_pixtor pic.bmp || return 1
-  tap 142 18; see "the Palette editor" "${palette_editor[@]}" || return 1
-  tap 205 70; tap 205 70; tap 205 70                  # Red's up arrow
-  tap 60 80                                           # beside the spinner: its run ends
-  see "Red at 24" reads 171 66 24
+  palette_red_up_three || return 1
   shot edited
   tap 281 57                                          # the close box
   see "the menu bar after the Palette editor" "${menu_bar[@]}" || return 1
   quit_check asks back || return 1
-  open_file || return 1
-  type_name out.bmp; file_save
-  wait_disk "$before" 4
-  close_file || return 1
+  save_as out.bmp "$before" || return 1
   quit_check quits
   expect_files "Save wrote out.bmp" "$before" "new out.bmp"
   [ -f "$work/out.bmp" ] &&
@@ -249,10 +257,7 @@ case_palette_undo() {
   cp "$work/pic.bmp" "$out/$case-pic.bmp"
   local before; before=$(files_state)
   start_pixtor pic.bmp || return 1
-  tap 142 18; see "the Palette editor" "${palette_editor[@]}" || return 1
-  tap 205 70; tap 205 70; tap 205 70
-  tap 60 80
-  see "Red at 24" reads 171 66 24
+  palette_red_up_three || return 1
   tap 273 69                                          # Undo
   park
   expect "Undo shows Red at 21 again" probe check reads 171 66 21
@@ -260,10 +265,7 @@ case_palette_undo() {
   shot picked
   tap 281 57
   see "the menu bar after the Palette editor" "${menu_bar[@]}" || return 1
-  open_file || return 1
-  type_name out.bmp; file_save
-  wait_disk "$before" 4
-  close_file || return 1
+  save_as out.bmp "$before" || return 1
   quit_check quits
   expect_files "Save wrote out.bmp" "$before" "new out.bmp"
   [ -f "$work/out.bmp" ] &&
@@ -460,10 +462,7 @@ case_replace_whole_selection() {
   park; shot replaced
   key Escape; see "the Blocks manipulator after Replace" "${blocks[@]}" || return 1
   key Escape; see "the menu bar after the Blocks manipulator" "${menu_bar[@]}" || return 1
-  open_file || return 1
-  type_name out.bmp; file_save
-  wait_disk "$before" 4
-  close_file || return 1
+  save_as out.bmp "$before" || return 1
   quit_check quits
   expect_files "Save wrote out.bmp" "$before" "new out.bmp"
   [ -f "$work/out.bmp" ] &&
